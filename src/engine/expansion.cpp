@@ -6,86 +6,86 @@
 namespace engine {
 namespace {
 
-    constexpr int kHighestN = 20;
-    constexpr std::size_t kLongestText = 182;  // ChExpansion(20)
+constexpr int kHighestN = 20;
+constexpr std::size_t kLongestText = 182;  // ChExpansion(20)
 
-    enum class Parity { Even, Odd };
+enum class Parity { Even, Odd };
 
-    // Collects the factors of one term, joined by "*".
-    class TermWriter {
-    public:
-        explicit TermWriter(std::string& text) : text_(text) { }
+// Collects the factors of one term, joined by "*".
+class TermWriter {
+public:
+    explicit TermWriter(std::string& text) : text_(text) { }
 
-        void Coefficient(int value)
-        {
-            Separate();
-            AppendDecimal(value);
-        }
-
-        // "ch x" for exponent 1, "ch^3x" otherwise.
-        void Power(std::string_view name, int exponent)
-        {
-            Separate();
-            text_ += name;
-            if (exponent == 1) {
-                text_ += " x";
-            } else {
-                text_ += '^';
-                AppendDecimal(exponent);
-                text_ += 'x';
-            }
-        }
-
-        bool Empty() const { return empty_; }
-
-    private:
-        // Plain decimal digits of a positive number: no sign, no leading zeros.
-        void AppendDecimal(int value)
-        {
-            char digits[10];
-            int count = 0;
-            do {
-                digits[count++] = static_cast<char>('0' + value % 10);
-                value /= 10;
-            } while (value > 0);
-            while (count > 0)
-                text_ += digits[--count];
-        }
-
-        void Separate()
-        {
-            if (!empty_)
-                text_ += '*';
-            empty_ = false;
-        }
-
-        std::string& text_;
-        bool empty_ = true;
-    };
-
-    // Runs k over 0..n of the given parity, writing "+" between terms.
-    // writeFactors(k, term) writes the term's factors; a term left without
-    // factors becomes "1" when constantTerm is set, and nothing otherwise.
-    template <typename WriteFactors>
-    std::string BuildText(int n, Parity parity, bool constantTerm, WriteFactors writeFactors)
+    void Coefficient(int value)
     {
-        std::string text;
-        if (n < 0 || n > kHighestN)
-            return text;
-        text.reserve(kLongestText);
-        const int firstK = parity == Parity::Even ? 0 : 1;
-        for (int k = firstK; k <= n; k += 2) {
-            if (k != firstK)
-                text += '+';
-            TermWriter term(text);
-            if (k > 0 && k < n)
-                term.Coefficient(Binomial(n, k));
-            writeFactors(k, term);
-            if (term.Empty() && constantTerm)
-                text += '1';
-        }
-        return text;
+        Separate();
+        AppendDecimal(value);
     }
+
+    // "ch x" for exponent 1, "ch^3x" otherwise.
+    void Power(std::string_view name, int exponent)
+    {
+        Separate();
+        text_ += name;
+        if (exponent == 1) {
+            text_ += " x";
+        } else {
+            text_ += '^';
+            AppendDecimal(exponent);
+            text_ += 'x';
+        }
+    }
+
+    bool Empty() const { return empty_; }
+
+private:
+    // Plain decimal digits of a positive number: no sign, no leading zeros.
+    void AppendDecimal(int value)
+    {
+        char digits[10];
+        int count = 0;
+        do {
+            digits[count++] = static_cast<char>('0' + value % 10);
+            value /= 10;
+        } while (value > 0);
+        while (count > 0)
+            text_ += digits[--count];
+    }
+
+    void Separate()
+    {
+        if (!empty_)
+            text_ += '*';
+        empty_ = false;
+    }
+
+    std::string& text_;
+    bool empty_ = true;
+};
+
+// Runs k over 0..n of the given parity, writing "+" between terms.
+// writeFactors(k, term) writes the term's factors; a term left without
+// factors becomes "1" when constantTerm is set, and nothing otherwise.
+template <typename WriteFactors>
+std::string BuildText(int n, Parity parity, bool constantTerm, WriteFactors writeFactors)
+{
+    std::string text;
+    if (n < 0 || n > kHighestN)
+        return text;
+    text.reserve(kLongestText);
+    const int firstK = parity == Parity::Even ? 0 : 1;
+    for (int k = firstK; k <= n; k += 2) {
+        if (k != firstK)
+            text += '+';
+        TermWriter term(text);
+        if (k > 0 && k < n)
+            term.Coefficient(Binomial(n, k));
+        writeFactors(k, term);
+        if (term.Empty() && constantTerm)
+            text += '1';
+    }
+    return text;
+}
 
 }  // namespace
 

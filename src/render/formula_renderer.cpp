@@ -6,38 +6,38 @@
 namespace render {
 namespace {
 
-    // Font heights: ordinary characters, exponent digits, the multiplication dot.
-    constexpr int kTextHeight = 20;
-    constexpr int kExponentHeight = 8;
-    constexpr int kDotHeight = 40;
+// Font heights: ordinary characters, exponent digits, the multiplication dot.
+constexpr int kTextHeight = 20;
+constexpr int kExponentHeight = 8;
+constexpr int kDotHeight = 40;
 
-    // Pen steps.
-    constexpr int kRowStartX = 2;
-    constexpr int kAdvance = 8;  // every character
-    constexpr int kFullHeightExtra = 2;  // and 2 more at height 20
-    constexpr int kCaretStepBack = 6;  // a "^" moves the pen by 2 in all
-    constexpr int kNarrowStepBack = 5;  // after " " or "t"
-    constexpr int kCentringStep = 4;  // per character the shorter fraction row lacks
+// Pen steps.
+constexpr int kRowStartX = 2;
+constexpr int kAdvance = 8;  // every character
+constexpr int kFullHeightExtra = 2;  // and 2 more at height 20
+constexpr int kCaretStepBack = 6;  // a "^" moves the pen by 2 in all
+constexpr int kNarrowStepBack = 5;  // after " " or "t"
+constexpr int kCentringStep = 4;  // per character the shorter fraction row lacks
 
-    constexpr int kHighestIndex = 415;
+constexpr int kHighestIndex = 415;
 
-    // Rows: cell tops of letters and of dots.
-    constexpr int kLineTextTop = 20;
-    constexpr int kLineDotTop = 1;
-    constexpr int kNumeratorTextTop = 20;
-    constexpr int kNumeratorDotTop = 1;
-    constexpr int kDenominatorTextTop = 42;
-    constexpr int kDenominatorDotTop = 23;
+// Rows: cell tops of letters and of dots.
+constexpr int kLineTextTop = 20;
+constexpr int kLineDotTop = 1;
+constexpr int kNumeratorTextTop = 20;
+constexpr int kNumeratorDotTop = 1;
+constexpr int kDenominatorTextTop = 42;
+constexpr int kDenominatorDotTop = 23;
 
-    // Fraction bar.
-    constexpr int kBarY = 42;
-    constexpr int kBarFirstX = 11;
-    constexpr int kBarReach = 8;  // beyond the row's end pen x
+// Fraction bar.
+constexpr int kBarY = 42;
+constexpr int kBarFirstX = 11;
+constexpr int kBarReach = 8;  // beyond the row's end pen x
 
-    int Length(const std::string& text)
-    {
-        return static_cast<int>(std::min<std::size_t>(text.size(), INT32_MAX));
-    }
+int Length(const std::string& text)
+{
+    return static_cast<int>(std::min<std::size_t>(text.size(), INT32_MAX));
+}
 
 }  // namespace
 

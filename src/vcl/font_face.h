@@ -18,8 +18,9 @@ struct FontFace {
 // Height > 0: the cell is exactly Height pixels, drawn with the largest face
 // whose ascent plus descent fits in it. Height < 0: characters -Height pixels
 // high; "MS Sans Serif", a bitmap face that is rarely installed, keeps the line
-// heights of its fixed sizes (13 pixels for 8 and 8.5 points, and so on), drawn
-// with the nearest sans-serif face that fits those lines. Results are cached.
+// heights of its fixed sizes (13 pixels for 8 points, and so on), drawn with
+// the nearest sans-serif face (Arial's metrics where present) that fits those
+// lines. Results are cached.
 const FontFace& ResolveFontFace(const TFont& font);
 
 }  // namespace vcl

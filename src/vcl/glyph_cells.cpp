@@ -9,21 +9,21 @@
 namespace vcl {
 namespace {
 
-    QImage RenderCell(const TFont& font, QRgb background, QRgb ink, unsigned char ch)
-    {
-        const FontFace& face = ResolveFontFace(font);
-        const QString text(QChar(static_cast<char16_t>(ch)));  // bytes are Latin-1
-        const int width = QFontMetrics(face.font).horizontalAdvance(text);
-        QImage cell(width > 0 ? width : 0, face.cellHeight, QImage::Format_RGB32);
-        if (cell.isNull())
-            return cell;
-        cell.fill(background);
-        QPainter painter(&cell);
-        painter.setFont(face.font);
-        painter.setPen(QColor::fromRgb(ink));
-        painter.drawText(0, face.ascent, text);
+QImage RenderCell(const TFont& font, QRgb background, QRgb ink, unsigned char ch)
+{
+    const FontFace& face = ResolveFontFace(font);
+    const QString text(QChar(static_cast<char16_t>(ch)));  // bytes are Latin-1
+    const int width = QFontMetrics(face.font).horizontalAdvance(text);
+    QImage cell(width > 0 ? width : 0, face.cellHeight, QImage::Format_RGB32);
+    if (cell.isNull())
         return cell;
-    }
+    cell.fill(background);
+    QPainter painter(&cell);
+    painter.setFont(face.font);
+    painter.setPen(QColor::fromRgb(ink));
+    painter.drawText(0, face.ascent, text);
+    return cell;
+}
 
 }  // namespace
 

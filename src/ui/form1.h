@@ -1,0 +1,63 @@
+#pragma once
+
+#include "vcl/button.h"
+#include "vcl/edit.h"
+#include "vcl/form.h"
+#include "vcl/image.h"
+#include "vcl/label.h"
+#include "vcl/scroll_bar.h"
+
+#include <string>
+
+// The program's one window: the entry for n, the four buttons, the formula
+// area with its scroll bar, and the picture area.
+class TForm1 : public vcl::TForm {
+public:
+    TForm1();
+
+    vcl::TLabel* Label1;  // title band
+    vcl::TEdit* Edit1;  // the entry for n
+    vcl::TLabel* Label2;
+    vcl::TLabel* Label3;  // subtitle
+    vcl::TButton* Button1;  // ch; its Tag keeps the display mode
+    vcl::TButton* Button2;  // sh
+    vcl::TButton* Button3;  // th
+    vcl::TButton* Button4;  // cth
+    vcl::TEdit* Edit2;  // hidden: the line, or the numerator, on show
+    vcl::TEdit* Edit3;  // hidden: the denominator on show
+    vcl::TScrollBar* ScrollBar1;
+    vcl::TImage* Image1;  // the formula area
+    vcl::TLabel* Label4;  // the cover over the formula area until the first command
+    vcl::TImage* Image2;  // the picture area
+    vcl::TLabel* Label5;  // the credit line
+
+    void Button1Click(vcl::TObject* Sender);
+    void ScrollBar1Change(vcl::TObject* Sender);
+    void Button2Click(vcl::TObject* Sender);
+    void Button4Click(vcl::TObject* Sender);
+    void Button3Click(vcl::TObject* Sender);
+    void FormMouseMove(vcl::TObject* Sender, vcl::TShiftState Shift, int X, int Y);
+    void FormCanResize(vcl::TObject* Sender, int& NewWidth, int& NewHeight, bool& Resize);
+    void Edit1Change(vcl::TObject* Sender);
+
+    // Paints the embedded picture into the picture area.
+    void DrawPicture();
+
+    // Display modes kept in Button1's Tag.
+    static constexpr int kModeNone = 0;
+    static constexpr int kModeLine = 1;
+    static constexpr int kModeFraction = 2;
+
+private:
+    using Builder = std::string (*)(int);
+
+    void CreateControls();
+    void WireEvents();
+    // The first steps of every command: uncover the formula area, set the
+    // display mode, read n.
+    int StartCommand(int mode);
+    void ShowLine(Builder build);
+    void ShowFraction(Builder buildNumerator, Builder buildDenominator);
+};
+
+extern TForm1* Form1;

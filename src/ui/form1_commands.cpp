@@ -1,0 +1,76 @@
+// The commands: the four buttons, the scroll bar and the entry check.
+#include "engine/expansion.h"
+#include "render/formula_renderer.h"
+#include "ui/form1.h"
+#include "ui/text_to_int.h"
+#include "vcl/bitmap_canvas.h"
+
+using namespace vcl;
+
+namespace {
+constexpr int kLowestN = 1;
+constexpr int kHighestN = 20;
+}  // namespace
+
+int TForm1::StartCommand(int mode)
+{
+    Label4->SetVisible(false);
+    Button1->SetTag(mode);
+    return TextToInt(Edit1->Text());
+}
+
+void TForm1::ShowLine(Builder build)
+{
+    const int n = StartCommand(kModeLine);
+    const std::string text = build(n);
+    Edit2->SetText(text);
+    render::DrawLine(*Image1->Canvas(), text, ScrollBar1->Position());
+}
+
+void TForm1::ShowFraction(Builder buildNumerator, Builder buildDenominator)
+{
+    const int n = StartCommand(kModeFraction);
+    const std::string numerator = buildNumerator(n);
+    Edit2->SetText(numerator);
+    const std::string denominator = buildDenominator(n);
+    Edit3->SetText(denominator);
+    render::DrawFraction(*Image1->Canvas(), numerator, denominator, ScrollBar1->Position());
+}
+
+void TForm1::Button1Click(TObject*) { ShowLine(engine::ChExpansion); }
+
+// Draws the formula on show again, from the texts kept at the last press.
+void TForm1::ScrollBar1Change(TObject*)
+{
+    const std::string text = Edit2->Text();
+    switch (Button1->Tag()) {
+    case kModeLine:
+        render::DrawLine(*Image1->Canvas(), text, ScrollBar1->Position());
+        break;
+    case kModeFraction:
+        render::DrawFraction(*Image1->Canvas(), text, Edit3->Text(), ScrollBar1->Position());
+        break;
+    case kModeNone:
+        render::ClearArea(*Image1->Canvas());
+        break;
+    }
+}
+
+void TForm1::Button2Click(TObject*) { ShowLine(engine::ShExpansion); }
+
+void TForm1::Button4Click(TObject*) { ShowFraction(engine::CthNumerator, engine::CthDenominator); }
+
+void TForm1::Button3Click(TObject*) { ShowFraction(engine::ThNumerator, engine::ThDenominator); }
+
+void TForm1::FormMouseMove(TObject*, TShiftState, int, int) { }
+
+// Holds the entry within 1..20, leaving an empty entry alone. Setting the
+// text runs this once more, nested; that run finds the text in range.
+void TForm1::Edit1Change(TObject*)
+{
+    const int v = TextToInt(Edit1->Text());
+    if (v < kLowestN && !Edit1->Text().empty())
+        Edit1->SetText("1");
+    if (v > kHighestN)
+        Edit1->SetText("20");
+}

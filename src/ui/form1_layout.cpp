@@ -1,0 +1,112 @@
+// The layout of the window: every control with its bounds, caption, font,
+// colour and tab order, made in this order, and the events wired after it.
+#include "ui/form1.h"
+
+using namespace vcl;
+
+TForm1* Form1 = nullptr;
+
+namespace {
+
+void SetFont(TFont* font, int height, TColor color)
+{
+    font->SetName("MS Sans Serif");
+    font->SetHeight(height);
+    font->SetColor(color);
+    font->SetCharset(DEFAULT_CHARSET);
+    font->SetStyle(0);
+}
+
+template <typename Control> Control* Make(TForm* form, int left, int top, int width, int height)
+{
+    auto* control = new Control(form);
+    control->SetBounds(left, top, width, height);
+    return control;
+}
+
+}  // namespace
+
+TForm1::TForm1()
+{
+    CreateControls();
+    WireEvents();
+}
+
+void TForm1::CreateControls()
+{
+    SetBounds(192, 161, 609, 383);
+    SetCaption("Kestrin2009");
+    SetFont(Font(), -10, clWindowText);
+    SetColor(clBtnFace);
+
+    Label1 = Make<TLabel>(this, 101, 7, 388, 24);
+    Label1->SetCaption("   разложение гиперболических функций    ");
+    SetFont(Label1->Font(), -19, clWindowText);
+    Label1->SetColor(clAqua);
+
+    Label2 = Make<TLabel>(this, 20, 59, 104, 13);
+    Label2->SetCaption("количество частей n");
+
+    Label3 = Make<TLabel>(this, 94, 33, 389, 13);
+    Label3->SetCaption(
+        "  (  теоремы сложения для кратных аргументов: ch(nx), sh(nx), th(nx), cth(nx)  )");
+    SetFont(Label3->Font(), -11, clGradientActiveCaption);
+
+    Image1 = Make<TImage>(this, 202, 59, 367, 117);
+
+    Label4 = Make<TLabel>(this, 504, 315, 3, 13);
+    Label4->SetColor(clBtnHighlight);
+
+    Image2 = Make<TImage>(this, 104, 98, 85, 72);
+
+    Label5 = Make<TLabel>(this, 102, 176, 96, 13);
+    Label5->SetCaption("© Kestrin, 2009");
+
+    Edit1 = Make<TEdit>(this, 137, 59, 33, 21);
+    Edit1->SetText("1");
+    Edit1->SetTabOrder(0);
+
+    Button1 = Make<TButton>(this, 26, 98, 59, 13);
+    Button1->SetCaption("ch");
+    Button1->SetTabOrder(1);
+    Button2 = Make<TButton>(this, 26, 124, 59, 13);
+    Button2->SetCaption("sh");
+    Button2->SetTabOrder(2);
+    Button3 = Make<TButton>(this, 26, 150, 59, 13);
+    Button3->SetCaption("th");
+    Button3->SetTabOrder(3);
+    Button4 = Make<TButton>(this, 26, 176, 59, 13);
+    Button4->SetCaption("cth");
+    Button4->SetTabOrder(4);
+
+    Edit2 = Make<TEdit>(this, 202, 59, 338, 21);
+    Edit2->SetVisible(false);
+    Edit2->SetTabOrder(5);
+    Edit3 = Make<TEdit>(this, 202, 104, 338, 21);
+    Edit3->SetVisible(false);
+    Edit3->SetTabOrder(6);
+
+    ScrollBar1 = Make<TScrollBar>(this, 202, 176, 367, 20);
+    ScrollBar1->SetKind(TScrollBarKind::sbHorizontal);
+    ScrollBar1->SetMin(0);
+    ScrollBar1->SetMax(100);
+    ScrollBar1->SetPosition(0);
+    ScrollBar1->SetSmallChange(1);
+    ScrollBar1->SetLargeChange(1);
+    ScrollBar1->SetPageSize(0);
+    ScrollBar1->SetTabOrder(7);
+
+    SetActiveControl(Button4);
+}
+
+void TForm1::WireEvents()
+{
+    OnCanResize = Handler(this, &TForm1::FormCanResize);
+    OnMouseMove = Handler(this, &TForm1::FormMouseMove);
+    Edit1->OnChange = Handler(this, &TForm1::Edit1Change);
+    Button1->OnClick = Handler(this, &TForm1::Button1Click);
+    Button2->OnClick = Handler(this, &TForm1::Button2Click);
+    Button3->OnClick = Handler(this, &TForm1::Button3Click);
+    Button4->OnClick = Handler(this, &TForm1::Button4Click);
+    ScrollBar1->OnChange = Handler(this, &TForm1::ScrollBar1Change);
+}

@@ -1,0 +1,13 @@
+// The program entry.
+#include "ui/form1.h"
+#include "ui/startup.h"
+#include "vcl/application.h"
+
+int main()
+{
+    vcl::Application->Initialize();
+    vcl::Application->CreateForm(Form1);
+    PrepareMainForm(Form1);
+    vcl::Application->Run();
+    return 0;
+}

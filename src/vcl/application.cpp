@@ -1,0 +1,94 @@
+#include "vcl/application.h"
+
+#include "vcl/form.h"
+
+#include <QMessageBox>
+#include <QStyleFactory>
+
+#include <cctype>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+
+namespace vcl {
+
+namespace {
+TApplication theApplication;
+}
+TApplication* Application = &theApplication;
+
+TApplication::TApplication() = default;
+TApplication::~TApplication() = default;
+
+std::string TitleFromFileName(const std::string& fileName)
+{
+    std::string title = fileName.substr(0, fileName.find('.'));
+    for (std::size_t i = 1; i < title.size(); ++i)
+        title[i] = static_cast<char>(std::tolower(static_cast<unsigned char>(title[i])));
+    return title;
+}
+
+void UseClassicStyle()
+{
+    if (QStyle* style = QStyleFactory::create(QStringLiteral("Windows")))
+        QApplication::setStyle(style);
+}
+
+void TApplication::Initialize()
+{
+    const DesktopProbe desktop;
+    if (!desktop.Available()) {
+        std::fprintf(stderr, "%s\n", desktop.Why().c_str());
+        std::exit(1);
+    }
+    std::error_code error;
+    const std::filesystem::path executable = std::filesystem::read_symlink("/proc/self/exe", error);
+    static std::string programName
+        = error ? std::string("kestrin2009") : executable.filename().string();
+    static char* argv[] = { programName.data(), nullptr };
+    static int argc = 1;
+    qt_ = std::make_unique<QApplication>(argc, argv);
+    title_ = TitleFromFileName(programName);
+    UseClassicStyle();
+}
+
+void TApplication::AddForm(TForm* form)
+{
+    forms_.emplace_back(form);
+    form->Window()->winId();  // the native window exists from here on, hidden
+    if (!mainForm_)
+        mainForm_ = form;
+}
+
+void TApplication::Run()
+{
+    if (!mainForm_)
+        return;
+    mainForm_->Show();
+    QApplication::exec();
+    forms_.clear();
+    mainForm_ = nullptr;
+    qt_.reset();
+}
+
+void TApplication::ShowException(const std::string& message)
+{
+    if (OnException) {
+        OnException(message);
+        return;
+    }
+    QMessageBox::critical(nullptr, QString::fromStdString(title_), QString::fromStdString(message));
+}
+
+void RunHandler(const std::function<void()>& handler) noexcept
+{
+    try {
+        handler();
+    } catch (const std::exception& error) {
+        Application->ShowException(error.what());
+    } catch (...) {
+        Application->ShowException("An unknown error occurred.");
+    }
+}
+
+}  // namespace vcl

@@ -1,0 +1,219 @@
+#include "vcl/form.h"
+
+#include "vcl/font_face.h"
+#include "vcl/form_window.h"
+#include "vcl/graphic_control.h"
+#include "vcl/system_colors.h"
+#include "vcl/win_control.h"
+
+#include <QPainter>
+
+#include <algorithm>
+
+namespace vcl {
+
+TForm::TForm() : window_(std::make_unique<FormWindow>(*this)), client_(new FormClient(*this))
+{
+    window_->setWidget(client_);
+    window_->setAttribute(Qt::WA_QuitOnClose);
+    client_->setAutoFillBackground(true);
+    SetColor(clBtnFace);
+    font_.OnChange = [this] {
+        for (TGraphicControl* control : graphicControls_)
+            control->ParentFontChanged(font_);
+        for (TWinControl* control : winControls_)
+            control->ParentFontChanged(font_);
+        client_->setFont(ResolveFontFace(font_).font);
+    };
+}
+
+// The form owns its controls. The window, and with it every control's widget,
+// goes first, so that no widget outlives the control it reports to.
+TForm::~TForm()
+{
+    window_.reset();
+    for (TGraphicControl* control : graphicControls_)
+        delete control;
+    for (TWinControl* control : winControls_)
+        delete control;
+}
+
+QWidget* TForm::Window() const { return window_.get(); }
+QWidget* TForm::ClientWidget() const { return client_; }
+
+int TForm::ClientWidth() const { return window_->viewport()->width(); }
+int TForm::ClientHeight() const { return window_->viewport()->height(); }
+
+std::string TForm::Caption() const { return window_->windowTitle().toStdString(); }
+
+void TForm::SetCaption(const std::string& caption)
+{
+    window_->setWindowTitle(QString::fromStdString(caption));
+}
+
+void TForm::SetColor(TColor color)
+{
+    color_ = color;
+    QPalette palette = client_->palette();
+    palette.setColor(QPalette::Window, QColor::fromRgb(ColorToRgb(color)));
+    client_->setPalette(palette);
+    for (TGraphicControl* control : graphicControls_)
+        control->ParentColorChanged(color);
+}
+
+void TForm::SetActiveControl(TWinControl* control)
+{
+    activeControl_ = control;
+    if (control)
+        control->SetFocus();
+}
+
+bool TForm::Visible() const { return window_->isVisible(); }
+
+void TForm::Show() { window_->show(); }
+
+void TForm::Close() { window_->close(); }
+
+void TForm::AddGraphicControl(TGraphicControl* control) { graphicControls_.push_back(control); }
+
+int TForm::AddWinControl(TWinControl* control)
+{
+    winControls_.push_back(control);
+    return static_cast<int>(winControls_.size()) - 1;
+}
+
+void TForm::TabOrderChanged()
+{
+    std::vector<TWinControl*> order = winControls_;
+    std::stable_sort(order.begin(), order.end(),
+        [](TWinControl* a, TWinControl* b) { return a->TabOrder() < b->TabOrder(); });
+    for (std::size_t i = 1; i < order.size(); ++i)
+        QWidget::setTabOrder(order[i - 1]->Widget(), order[i]->Widget());
+}
+
+void TForm::ControlBoundsChanged(const QRect& oldBounds)
+{
+    InvalidateClientRect(oldBounds);
+    // The client area is at least as large as its controls reach; the scroll
+    // area shows scroll bars when the window is smaller.
+    QSize extent(0, 0);
+    auto reach = [&extent](const TControl* c) {
+        extent = extent.expandedTo(QSize(c->Left() + c->Width(), c->Top() + c->Height()));
+    };
+    for (const TGraphicControl* c : graphicControls_)
+        reach(c);
+    for (const TWinControl* c : winControls_)
+        reach(c);
+    client_->setMinimumSize(extent);
+}
+
+void TForm::InvalidateClientRect(const QRect& rect)
+{
+    if (!rect.isEmpty())
+        client_->update(rect);
+}
+
+void TForm::PaintClient(QPainter& painter, const QRect& area)
+{
+    for (TGraphicControl* control : graphicControls_) {
+        if (!control->Visible() || !control->BoundsRect().intersects(area))
+            continue;
+        painter.save();
+        painter.translate(control->Left(), control->Top());
+        painter.setClipRect(0, 0, control->Width(), control->Height());
+        control->Paint(painter);
+        painter.restore();
+    }
+}
+
+void TForm::ClientMouseMove(TShiftState shift, int x, int y)
+{
+    // Over a graphic control the move is that control's, not the form's.
+    for (const TGraphicControl* control : graphicControls_)
+        if (control->Visible() && control->BoundsRect().contains(x, y))
+            return;
+    if (OnMouseMove)
+        RunHandler([&] { OnMouseMove(this, shift, x, y); });
+}
+
+bool TForm::RaiseCanResize(int& width, int& height)
+{
+    bool resize = true;
+    if (OnCanResize)
+        RunHandler([&] { OnCanResize(this, width, height, resize); });
+    return resize;
+}
+
+void TForm::SetBounds(int left, int top, int width, int height)
+{
+    if (QRect(left, top, width, height) == bounds_)
+        return;
+    if (!RaiseCanResize(width, height))
+        return;
+    bounds_ = QRect(left, top, width, height);
+    ApplyBounds();
+}
+
+QMargins TForm::FrameMargins() const
+{
+    const QRect frame = window_->frameGeometry();
+    const QRect inner = window_->geometry();
+    return QMargins(inner.left() - frame.left(), inner.top() - frame.top(),
+        frame.right() - inner.right(), frame.bottom() - inner.bottom());
+}
+
+void TForm::ApplyBounds()
+{
+    applying_ = true;
+    window_->move(bounds_.topLeft());  // a top-level window's position is its frame's
+    const int width = bounds_.width() - margins_.left() - margins_.right();
+    const int height = bounds_.height() - margins_.top() - margins_.bottom();
+    window_->resize(std::max(width, 1), std::max(height, 1));
+    applying_ = false;
+}
+
+// Once shown, the window manager tells how large its frame is; the window is
+// then sized once so that frame and all take the form's bounds. This is the
+// layer placing the window, not a size proposed to the form.
+void TForm::WindowExposed()
+{
+    if (placed_ || !window_->isVisible())
+        return;
+    const QMargins margins = FrameMargins();
+    if (margins == margins_)
+        return;
+    margins_ = margins;
+    placed_ = true;
+    ApplyBounds();
+}
+
+void TForm::WindowResized()
+{
+    if (applying_)
+        return;
+    WindowExposed();
+    if (window_->isVisible())
+        margins_ = FrameMargins();
+    int width = window_->width() + margins_.left() + margins_.right();
+    int height = window_->height() + margins_.top() + margins_.bottom();
+    if (QSize(width, height) == bounds_.size())
+        return;
+    const QSize proposed(width, height);
+    if (!RaiseCanResize(width, height)) {
+        ApplyBounds();  // keep the old size
+        return;
+    }
+    bounds_.setSize(QSize(width, height));
+    if (bounds_.size() != proposed)
+        ApplyBounds();
+}
+
+void TForm::WindowMoved()
+{
+    if (applying_)
+        return;
+    WindowExposed();
+    bounds_.moveTopLeft(window_->frameGeometry().topLeft());
+}
+
+}  // namespace vcl

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QScrollArea>
+#include <QWidget>
+
+namespace vcl {
+
+class TForm;
+
+// The form's client area: paints the graphic controls and reports mouse moves.
+class FormClient final : public QWidget {
+public:
+    explicit FormClient(TForm& form);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+private:
+    TForm& form_;
+};
+
+// The form's top-level window: a scroll area around the client area, so that
+// a window smaller than its controls gets scroll bars.
+class FormWindow final : public QScrollArea {
+public:
+    explicit FormWindow(TForm& form);
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
+    bool event(QEvent* event) override;
+
+private:
+    TForm& form_;
+};
+
+}  // namespace vcl

@@ -1,0 +1,28 @@
+#include "vcl/graphic_control.h"
+
+#include "vcl/form.h"
+
+namespace vcl {
+
+TGraphicControl::TGraphicControl(TForm* owner) : TControl(owner)
+{
+    if (owner)
+        owner->AddGraphicControl(this);
+}
+
+TGraphicControl::~TGraphicControl() = default;
+
+void TGraphicControl::Invalidate()
+{
+    if (Owner())
+        Owner()->InvalidateClientRect(BoundsRect());
+}
+
+void TGraphicControl::VisibleChanged()
+{
+    // Hidden or shown, what lies under the rectangle changes.
+    if (Owner())
+        Owner()->InvalidateClientRect(BoundsRect());
+}
+
+}  // namespace vcl
