@@ -55,7 +55,6 @@ void TApplication::Initialize()
 void TApplication::AddForm(TForm* form)
 {
     forms_.emplace_back(form);
-    form->Window()->winId();  // the native window exists from here on, hidden
     if (!mainForm_)
         mainForm_ = form;
 }

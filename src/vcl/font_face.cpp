@@ -1,7 +1,6 @@
 #include "vcl/font_face.h"
 
 #include <QFontDatabase>
-#include <QFontDatabase>
 #include <QFontMetrics>
 
 #include <map>

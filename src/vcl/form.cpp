@@ -16,6 +16,8 @@ TForm::TForm() : window_(std::make_unique<FormWindow>(*this)), client_(new FormC
 {
     window_->setWidget(client_);
     window_->setAttribute(Qt::WA_QuitOnClose);
+    window_->setFocusPolicy(Qt::NoFocus);  // the frame around the client area takes no focus
+    window_->winId();  // the native window exists from here on, hidden
     client_->setAutoFillBackground(true);
     SetColor(clBtnFace);
     font_.OnChange = [this] {
@@ -165,54 +167,55 @@ QMargins TForm::FrameMargins() const
 void TForm::ApplyBounds()
 {
     applying_ = true;
-    window_->move(bounds_.topLeft());  // a top-level window's position is its frame's
     const int width = bounds_.width() - margins_.left() - margins_.right();
     const int height = bounds_.height() - margins_.top() - margins_.bottom();
     window_->resize(std::max(width, 1), std::max(height, 1));
+    window_->move(bounds_.topLeft());  // a shown window's position is its frame's
     applying_ = false;
 }
 
 // Once shown, the window manager tells how large its frame is; the window is
-// then sized once so that frame and all take the form's bounds. This is the
-// layer placing the window, not a size proposed to the form.
-void TForm::WindowExposed()
+// then placed once more so that frame and all take the form's bounds. This is
+// the layer placing the window, not a size proposed to the form.
+bool TForm::SyncFrame()
 {
-    if (placed_ || !window_->isVisible())
-        return;
+    if (!window_->isVisible())
+        return false;
     const QMargins margins = FrameMargins();
     if (margins == margins_)
-        return;
+        return false;
     margins_ = margins;
+    if (placed_)
+        return false;
     placed_ = true;
     ApplyBounds();
+    return true;
 }
+
+void TForm::WindowExposed() { SyncFrame(); }
 
 void TForm::WindowResized()
 {
-    if (applying_)
+    if (applying_ || SyncFrame())
         return;
-    WindowExposed();
-    if (window_->isVisible())
-        margins_ = FrameMargins();
     int width = window_->width() + margins_.left() + margins_.right();
     int height = window_->height() + margins_.top() + margins_.bottom();
     if (QSize(width, height) == bounds_.size())
         return;
     const QSize proposed(width, height);
-    if (!RaiseCanResize(width, height)) {
-        ApplyBounds();  // keep the old size
-        return;
-    }
-    bounds_.setSize(QSize(width, height));
+    if (RaiseCanResize(width, height))
+        bounds_.setSize(QSize(width, height));
+    // A veto keeps the old size and an answer gives another: the window is
+    // put right once the size it is taking now has been applied.
     if (bounds_.size() != proposed)
-        ApplyBounds();
+        QMetaObject::invokeMethod(
+            window_.get(), [this] { ApplyBounds(); }, Qt::QueuedConnection);
 }
 
 void TForm::WindowMoved()
 {
-    if (applying_)
+    if (applying_ || SyncFrame())
         return;
-    WindowExposed();
     bounds_.moveTopLeft(window_->frameGeometry().topLeft());
 }
 

@@ -84,6 +84,7 @@ public:
 
 private:
     void ApplyBounds();
+    bool SyncFrame();
     QMargins FrameMargins() const;
     bool RaiseCanResize(int& width, int& height);
 

@@ -1,0 +1,255 @@
+// The commands as a person uses them: the entry check, the four buttons and
+// the scroll bar, by keys and clicks.
+#include "form_fixture.h"
+
+#include "engine/expansion.h"
+#include "render/formula_renderer.h"
+
+#include <QApplication>
+#include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionSlider>
+
+#include <string>
+
+namespace {
+
+using namespace vcl;
+
+// What a fresh surface shows after the renderer drew on it.
+QImage Expected(const std::function<void(TCanvas&)>& draw)
+{
+    TBitmapCanvas canvas(367, 117);
+    draw(canvas);
+    return canvas.Image();
+}
+
+bool AllWhite(TBitmapCanvas& canvas)
+{
+    for (int y = 0; y < canvas.Height(); ++y)
+        for (int x = 0; x < canvas.Width(); ++x)
+            if (canvas.Pixels(x, y) != clWhite)
+                return false;
+    return true;
+}
+
+struct EntryCase {
+    const char* text;
+    const char* setWhole;  // the entry after the program sets the text at once
+    const char* typed;  // the entry after typing it key by key into an empty entry
+    int n;  // what a button then reads
+};
+
+TEST_F(MainFormTest, TheEntryIsHeldWithinOneToTwenty)
+{
+    const EntryCase cases[] = {
+        { "", "", "", 0 },
+        { " 5", " 5", "15", 5 },
+        { "5a", "5a", "5a", 5 },
+        { "-3", "1", "13", 1 },
+        { "-5a", "-5a", "15a", 5 },
+        { "$10", "$10", "20", 16 },
+        { "x14", "x14", "20", 20 },
+        { "$15", "20", "20", 20 },
+        { "abc", "1", "1bc", 1 },
+        { "-", "1", "1", 1 },
+        { "007", "007", "20", 7 },
+        { "0", "1", "1", 1 },
+        { "25", "20", "20", 20 },
+        { "99999999999", "20", "20", 20 },
+        { "2147483648", "1", "20", 1 },
+        { "+", "1", "1", 1 },
+        { "$", "1", "1", 1 },
+        { "x", "1", "1", 1 },
+        { " ", "1", "1", 1 },
+        { "20", "20", "20", 20 },
+        { "21", "20", "20", 20 },
+    };
+    Show();
+    for (const EntryCase& c : cases) {
+        SCOPED_TRACE(std::string("\"") + c.text + "\"");
+        Form1->Edit1->SetText("7");
+        Form1->Edit1->SetText(c.text);
+        EXPECT_EQ(Form1->Edit1->Text(), c.setWhole);
+
+        ClearEntry();
+        EXPECT_EQ(Form1->Edit1->Text(), "");
+        Type(c.text);
+        EXPECT_EQ(Form1->Edit1->Text(), c.typed);
+    }
+    // A button reads n from the entry as it stands.
+    for (const EntryCase& c : cases) {
+        Form1->Edit1->SetText(c.setWhole);
+        Click(Form1->Button1);
+        EXPECT_EQ(Form1->Edit2->Text(), engine::ChExpansion(c.n)) << c.text;
+    }
+}
+
+TEST_F(MainFormTest, ACorrectionRunsTheCheckOnceMoreNested)
+{
+    int runs = 0;
+    Form1->Edit1->OnChange = [&](TObject* sender) {
+        ++runs;
+        Form1->Edit1Change(sender);
+    };
+    Form1->Edit1->SetText("25");
+    EXPECT_EQ(runs, 2);
+    EXPECT_EQ(Form1->Edit1->Text(), "20");
+    runs = 0;
+    Form1->Edit1->SetText("20");  // the same text: no change, no run
+    EXPECT_EQ(runs, 0);
+    Form1->Edit1->SetText("5");
+    EXPECT_EQ(runs, 1);
+}
+
+TEST_F(MainFormTest, ButtonsStoreTheTextsSetTheModeAndDraw)
+{
+    struct Case {
+        TButton* TForm1::*button;
+        int mode;
+        std::string (*line)(int);
+        std::string (*denominator)(int);
+    };
+    const Case cases[] = {
+        { &TForm1::Button1, TForm1::kModeLine, engine::ChExpansion, nullptr },
+        { &TForm1::Button2, TForm1::kModeLine, engine::ShExpansion, nullptr },
+        { &TForm1::Button3, TForm1::kModeFraction, engine::ThNumerator, engine::ThDenominator },
+        { &TForm1::Button4, TForm1::kModeFraction, engine::CthNumerator, engine::CthDenominator },
+    };
+    Show();
+    for (int position : { 0, 37, 100 }) {
+        Form1->ScrollBar1->SetPosition(position);
+        for (const char* entry : { "3", "20", "" }) {
+            Form1->Edit1->SetText(entry);
+            const int n = entry[0] ? std::stoi(entry) : 0;
+            for (const Case& c : cases) {
+                SCOPED_TRACE(std::to_string(position) + " n=" + std::to_string(n));
+                Click(Form1->*c.button);
+                EXPECT_FALSE(Form1->Label4->Visible());
+                EXPECT_EQ(Form1->Button1->Tag(), c.mode);
+                EXPECT_EQ(Form1->Edit2->Text(), c.line(n));
+                EXPECT_EQ(Form1->ScrollBar1->Position(), position);
+                if (c.denominator) {
+                    EXPECT_EQ(Form1->Edit3->Text(), c.denominator(n));
+                    EXPECT_EQ(FormulaArea().Image(), Expected([&](TCanvas& canvas) {
+                        render::DrawFraction(canvas, c.line(n), c.denominator(n), position);
+                    }));
+                } else {
+                    EXPECT_EQ(FormulaArea().Image(), Expected([&](TCanvas& canvas) {
+                        render::DrawLine(canvas, c.line(n), position);
+                    }));
+                }
+            }
+        }
+    }
+}
+
+TEST_F(MainFormTest, ThOfOneDrawsItsBarAndAnEmptyEntryLeavesChBlank)
+{
+    Show();
+    Click(Form1->Button3);
+    for (int x = 0; x < 367; ++x)
+        EXPECT_EQ(FormulaArea().Pixels(x, 42), x >= 11 && x <= 40 ? clBlack : clWhite) << x;
+
+    ClearEntry();
+    for (int position : { 0, 100 }) {
+        Form1->ScrollBar1->SetPosition(position);
+        Click(Form1->Button1);
+        EXPECT_TRUE(AllWhite(FormulaArea())) << position;
+    }
+}
+
+TEST_F(MainFormTest, TheScrollBarRedrawsTheStoredTextsOnly)
+{
+    Show();
+    Form1->Edit1->SetText("5");
+    Click(Form1->Button3);
+    Form1->Edit1->SetText("7");
+    Form1->ScrollBar1->SetPosition(30);
+    EXPECT_EQ(FormulaArea().Image(), Expected([](TCanvas& canvas) {
+        render::DrawFraction(canvas, engine::ThNumerator(5), engine::ThDenominator(5), 30);
+    }));
+    Click(Form1->Button3);  // the next press uses 7
+    EXPECT_EQ(Form1->Edit2->Text(), engine::ThNumerator(7));
+
+    // ch then th: the scroll bar draws the fraction; th then sh: the line,
+    // while Edit3 keeps the denominator nobody reads.
+    Click(Form1->Button1);
+    Click(Form1->Button3);
+    Form1->ScrollBar1->SetPosition(31);
+    EXPECT_EQ(FormulaArea().Image(), Expected([](TCanvas& canvas) {
+        render::DrawFraction(canvas, engine::ThNumerator(7), engine::ThDenominator(7), 31);
+    }));
+    Click(Form1->Button2);
+    Form1->ScrollBar1->SetPosition(32);
+    EXPECT_EQ(FormulaArea().Image(),
+        Expected([](TCanvas& canvas) { render::DrawLine(canvas, engine::ShExpansion(7), 32); }));
+    EXPECT_EQ(Form1->Edit3->Text(), engine::ThDenominator(7));
+}
+
+TEST_F(MainFormTest, MovingTheScrollBarBeforeAnyCommandOnlyClearsUnderTheCover)
+{
+    Show();
+    Form1->ScrollBar1->SetPosition(50);
+    EXPECT_TRUE(Form1->Image1->HasPicture());
+    EXPECT_TRUE(AllWhite(FormulaArea()));
+    EXPECT_TRUE(Form1->Label4->Visible());
+    EXPECT_EQ(Form1->Button1->Tag(), TForm1::kModeNone);
+}
+
+TEST_F(MainFormTest, ButtonsAnswerTheKeyboard)
+{
+    Show();
+    Form1->Edit1->SetText("2");
+    QTest::keyClick(Form1->Button3->Widget(), Qt::Key_Space);
+    EXPECT_EQ(Form1->Edit2->Text(), "2*th x");
+    Form1->Button1->SetFocus();
+    QTest::keyClick(Form1->Button1->Widget(), Qt::Key_Return);
+    EXPECT_EQ(Form1->Edit2->Text(), "ch^2x+sh^2x");
+}
+
+TEST_F(MainFormTest, TheScrollBarMovesByKeysAndArrowsAndReportsOnlyChanges)
+{
+    Show();
+    int changes = 0;
+    Form1->ScrollBar1->OnChange = [&](TObject* sender) {
+        ++changes;
+        Form1->ScrollBar1Change(sender);
+    };
+    QWidget* bar = Form1->ScrollBar1->Widget();
+    Form1->ScrollBar1->SetFocus();
+    struct Step {
+        Qt::Key key;
+        int position;
+    };
+    for (const Step& s :
+        { Step { Qt::Key_Right, 1 }, Step { Qt::Key_Right, 2 }, Step { Qt::Key_Left, 1 },
+            Step { Qt::Key_PageDown, 2 }, Step { Qt::Key_PageUp, 1 }, Step { Qt::Key_Down, 2 },
+            Step { Qt::Key_Up, 1 }, Step { Qt::Key_End, 100 }, Step { Qt::Key_Home, 0 } }) {
+        QTest::keyClick(bar, s.key);
+        EXPECT_EQ(Form1->ScrollBar1->Position(), s.position) << s.key;
+    }
+    EXPECT_EQ(changes, 9);
+    QTest::keyClick(bar, Qt::Key_Left);  // already at 0
+    QTest::keyClick(bar, Qt::Key_Home);
+    EXPECT_EQ(changes, 9);
+
+    // The right arrow button: one step per click, nothing past the end.
+    QStyleOptionSlider option;
+    option.initFrom(bar);
+    option.orientation = Qt::Horizontal;
+    option.minimum = 0;
+    option.maximum = 100;
+    const QRect addLine = bar->style()->subControlRect(
+        QStyle::CC_ScrollBar, &option, QStyle::SC_ScrollBarAddLine, bar);
+    QTest::mouseClick(bar, Qt::LeftButton, {}, addLine.center());
+    EXPECT_EQ(Form1->ScrollBar1->Position(), 1);
+    EXPECT_EQ(changes, 10);
+    Form1->ScrollBar1->SetPosition(100);
+    changes = 0;
+    QTest::mouseClick(bar, Qt::LeftButton, {}, addLine.center());
+    EXPECT_EQ(Form1->ScrollBar1->Position(), 100);
+    EXPECT_EQ(changes, 0);
+}
+
+}  // namespace

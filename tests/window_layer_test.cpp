@@ -1,0 +1,210 @@
+// The window layer's own rules: size requests, labels that size themselves,
+// images that get their bitmap at first use, and errors escaping a handler.
+#include "form_fixture.h"
+
+#include "vcl/application.h"
+#include "vcl/font_face.h"
+
+#include <QCoreApplication>
+#include <QFontMetrics>
+#include <QPushButton>
+
+#include <stdexcept>
+#include <vector>
+
+namespace {
+
+using namespace vcl;
+
+struct Request {
+    int width, height;
+    friend bool operator==(const Request&, const Request&) = default;
+};
+
+// A bare form whose size requests are recorded and answered by `answer`.
+class SizeRequestTest : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        form.SetBounds(100, 100, 400, 300);
+        form.OnCanResize = [this](TObject*, int& w, int& h, bool& resize) {
+            requests.push_back({ w, h });
+            if (answer)
+                answer(w, h, resize);
+        };
+        form.Show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(form.Window()));
+        requests.clear();
+    }
+
+    // The window's outer size, frame included, as the window system has it.
+    QSize OuterSize() const { return form.Window()->frameGeometry().size(); }
+
+    // A size as the user proposes it by dragging a border.
+    void ProposeSize(int width, int height)
+    {
+        const QSize frame = OuterSize() - form.Window()->size();
+        form.Window()->resize(width - frame.width(), height - frame.height());
+        QCoreApplication::processEvents();
+    }
+
+    TForm form;
+    std::vector<Request> requests;
+    std::function<void(int&, int&, bool&)> answer;
+};
+
+TEST_F(SizeRequestTest, AnAssignmentThatChangesNothingRaisesNone)
+{
+    form.SetWidth(400);
+    form.SetHeight(300);
+    form.SetLeft(100);
+    form.SetBounds(100, 100, 400, 300);
+    EXPECT_TRUE(requests.empty());
+}
+
+TEST_F(SizeRequestTest, EveryChangingAssignmentRaisesOneWithTheNewSize)
+{
+    form.SetWidth(401);
+    EXPECT_EQ(requests, (std::vector<Request> { { 401, 300 } }));
+    EXPECT_EQ(OuterSize().width(), 401);
+    form.SetLeft(150);  // a move alone goes through the window system too
+    form.SetTop(120);
+    form.SetBounds(10, 20, 500, 200);
+    EXPECT_EQ(requests,
+        (std::vector<Request> { { 401, 300 }, { 401, 300 }, { 401, 300 }, { 500, 200 } }));
+    EXPECT_EQ(form.Left(), 10);
+    EXPECT_EQ(form.Height(), 200);
+}
+
+TEST_F(SizeRequestTest, AVetoKeepsTheOldSizeAndAnAnswerIsTaken)
+{
+    answer = [](int&, int&, bool& resize) { resize = false; };
+    form.SetWidth(640);
+    EXPECT_EQ(form.Width(), 400);
+    EXPECT_EQ(OuterSize().width(), 400);
+
+    ProposeSize(700, 500);
+    EXPECT_EQ(requests.back(), (Request { 700, 500 }));
+    EXPECT_EQ(form.Width(), 400);
+    EXPECT_EQ(OuterSize(), QSize(400, 300));
+
+    answer = [](int& w, int&, bool&) { w = 450; };
+    ProposeSize(700, 500);
+    EXPECT_EQ(form.Width(), 450);
+    EXPECT_EQ(OuterSize(), QSize(450, 500));
+}
+
+TEST_F(SizeRequestTest, TheUsersSizesAreProposedAndMovesAreNot)
+{
+    ProposeSize(420, 310);
+    ProposeSize(430, 320);
+    form.Window()->move(300, 200);
+    EXPECT_EQ(requests, (std::vector<Request> { { 420, 310 }, { 430, 320 } }));
+    EXPECT_EQ(form.Width(), 430);
+    EXPECT_EQ(form.Left(), 300);
+}
+
+TEST_F(SizeRequestTest, NoneWhileAFormIsMadeFromItsLayout)
+{
+    int raised = 0;
+    TForm1 made;  // sets its bounds before its events are wired
+    made.OnCanResize = [&](TObject*, int&, int&, bool&) { ++raised; };
+    made.SetWidth(609);
+    made.SetHeight(383);
+    EXPECT_EQ(raised, 0);
+    made.SetWidth(610);
+    EXPECT_EQ(raised, 1);
+}
+
+TEST_F(SizeRequestTest, ASmallWindowScrollsItsClientArea)
+{
+    auto* button = new TButton(&form);
+    button->SetBounds(350, 250, 40, 20);
+    form.SetBounds(100, 100, 200, 150);
+    EXPECT_GE(form.ClientWidget()->width(), 390);
+    EXPECT_GE(form.ClientWidget()->height(), 270);
+    EXPECT_LT(form.ClientWidth(), 200 + 1);
+}
+
+TEST_F(MainFormTest, ASizeRequestPaintsThePictureAndAnOrdinaryStartDoesNot)
+{
+    Show();
+    EXPECT_EQ(Form1->Image2->Canvas()->Pixels(10, 10), clBlack);
+    const QSize frame = Form1->Window()->frameGeometry().size() - Form1->Window()->size();
+    Form1->Window()->resize(QSize(640, 400) - frame);
+    EXPECT_EQ(sizeRequests, 1);
+    EXPECT_EQ(Form1->Width(), 640);
+    EXPECT_NE(Form1->Image2->Canvas()->Pixels(10, 10), clBlack);
+}
+
+TEST(Label, SizesItselfOnlyWhenCaptionFontOrAutoSizeChange)
+{
+    TForm form;
+    TLabel& label = *new TLabel(&form);  // the form owns its controls
+    label.SetBounds(5, 5, 200, 50);
+    label.SetCaption("abc");
+    const QFontMetrics metrics(ResolveFontFace(*label.Font()).font);
+    EXPECT_EQ(label.Width(), metrics.horizontalAdvance("abc"));
+    EXPECT_EQ(label.Height(), 13);
+    label.SetWidth(300);  // a size set in between holds
+    label.SetLeft(7);
+    EXPECT_EQ(label.Width(), 300);
+    label.Font()->SetHeight(-19);
+    EXPECT_EQ(label.Height(), 24);
+    EXPECT_NE(label.Width(), 300);
+    label.SetAutoSize(false);
+    label.SetCaption("a much longer caption");
+    EXPECT_EQ(label.Height(), 24);
+    EXPECT_FALSE(label.ParentFont());
+}
+
+TEST(Image, GetsAWhiteBitmapOfItsSizeAtFirstUseAndKeepsIt)
+{
+    TForm form;
+    TImage& image = *new TImage(&form);
+    image.SetBounds(0, 0, 30, 20);
+    EXPECT_FALSE(image.HasPicture());
+    image.SetBounds(0, 0, 85, 72);
+    TBitmapCanvas* canvas = image.Canvas();
+    EXPECT_EQ(canvas->Width(), 85);
+    EXPECT_EQ(canvas->Height(), 72);
+    image.SetBounds(0, 0, 10, 10);
+    EXPECT_EQ(image.Canvas(), canvas);
+    EXPECT_EQ(canvas->Width(), 85);
+    EXPECT_EQ(canvas->Pixels(84, 71), clWhite);
+    EXPECT_EQ(canvas->Pixels(85, 71), kInvalidColor);
+}
+
+TEST(Application, AnErrorEscapingAHandlerIsShownAndTheLoopGoesOn)
+{
+    std::vector<std::string> shown;
+    Application->OnException = [&](const std::string& message) { shown.push_back(message); };
+    TForm form;
+    auto* button = new TButton(&form);
+    int clicks = 0;
+    button->OnClick = [&](TObject*) {
+        if (++clicks == 1)
+            throw std::runtime_error("the handler failed");
+    };
+    form.Show();
+    QTest::mouseClick(button->Widget(), Qt::LeftButton);
+    QTest::mouseClick(button->Widget(), Qt::LeftButton);
+    EXPECT_EQ(clicks, 2);
+    EXPECT_EQ(shown, (std::vector<std::string> { "the handler failed" }));
+    Application->OnException = nullptr;
+}
+
+TEST(Application, TitleIsTheFileNameUpToItsFirstDot)
+{
+    struct Case {
+        const char* file;
+        const char* title;
+    };
+    for (const Case& c :
+        { Case { "kestrin2009", "kestrin2009" }, Case { "KESTRIN2009.EXE", "Kestrin2009" },
+            Case { "Kestrin2009.tar.gz", "Kestrin2009" }, Case { ".hidden", "" },
+            Case { "ÄB", "Äb" } })
+        EXPECT_EQ(TitleFromFileName(c.file), c.title) << c.file;
+}
+
+}  // namespace
