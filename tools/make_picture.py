@@ -60,24 +60,26 @@ def distance_to_graph(f, px, py):
 
 
 def draw():
+    """The picture as rows of (r, g, b); pixels[row - 1][column - 1] holds
+    picture column `column` of row `row`, both counted from 1."""
     pixels = [[BACKGROUND] * WIDTH for _ in range(HEIGHT)]
     origin_col, origin_row = round(to_column(0)), round(to_row(0))
-    for r in range(HEIGHT):
-        for c in range(WIDTH):
+    for r in range(1, HEIGHT + 1):
+        for c in range(1, WIDTH + 1):
             on_axis = c == origin_col or r == origin_row
             tick = (r in (origin_row - 1, origin_row + 1) and
                     any(c == round(to_column(k)) for k in (-2, -1, 1, 2))) or \
                    (c in (origin_col - 1, origin_col + 1) and
                     any(r == round(to_row(k)) for k in (-2, -1, 1, 2, 3)))
             if on_axis or tick:
-                pixels[r][c] = AXES
+                pixels[r - 1][c - 1] = AXES
     for f, colour, half_width in GRAPHS:
-        for r in range(HEIGHT):
-            for c in range(WIDTH):
+        for r in range(1, HEIGHT + 1):
+            for c in range(1, WIDTH + 1):
                 d = distance_to_graph(f, c, r)
                 coverage = max(0.0, min(1.0, half_width + 0.5 - d))
                 if coverage > 0:
-                    pixels[r][c] = blend(pixels[r][c], colour, coverage)
+                    pixels[r - 1][c - 1] = blend(pixels[r - 1][c - 1], colour, coverage)
     return pixels
 
 

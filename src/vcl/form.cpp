@@ -192,7 +192,21 @@ bool TForm::SyncFrame()
     return true;
 }
 
-void TForm::WindowExposed() { SyncFrame(); }
+// The window manager frames a window before it is first painted; the frame is
+// looked at then, once the paint is over.
+void TForm::WindowPainted()
+{
+    if (placed_ || syncQueued_)
+        return;
+    syncQueued_ = true;
+    QMetaObject::invokeMethod(
+        window_.get(),
+        [this] {
+            syncQueued_ = false;
+            SyncFrame();
+        },
+        Qt::QueuedConnection);
+}
 
 void TForm::WindowResized()
 {

@@ -80,7 +80,7 @@ public:
     void ClientMouseMove(TShiftState shift, int x, int y);
     void WindowResized();
     void WindowMoved();
-    void WindowExposed();
+    void WindowPainted();
 
 private:
     void ApplyBounds();
@@ -93,7 +93,8 @@ private:
     QRect bounds_;
     QMargins margins_;  // of the frame, once the window manager has told
     bool applying_ = false;  // the layer itself is moving or sizing the window
-    bool placed_ = false;  // the window was shown and put at its bounds
+    bool placed_ = false;  // the window was put at its bounds, frame included
+    bool syncQueued_ = false;
     TFont font_;
     TColor color_ = clBtnFace;
     TWinControl* activeControl_ = nullptr;

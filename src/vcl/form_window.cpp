@@ -36,6 +36,7 @@ void FormClient::paintEvent(QPaintEvent* event)
 {
     QPainter painter(this);
     form_.PaintClient(painter, event->rect());
+    form_.WindowPainted();
 }
 
 void FormClient::mouseMoveEvent(QMouseEvent* event)
@@ -72,12 +73,6 @@ void FormWindow::moveEvent(QMoveEvent* event)
     form_.WindowMoved();
 }
 
-bool FormWindow::event(QEvent* event)
-{
-    const bool handled = QScrollArea::event(event);
-    if (event->type() == QEvent::Show)
-        form_.WindowExposed();
-    return handled;
-}
+
 
 }  // namespace vcl

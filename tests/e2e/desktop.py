@@ -1,0 +1,144 @@
+"""A private X display for tests: Xvfb on a display number of its own choosing,
+optionally a window manager, and the few xdotool and ImageMagick calls the
+tests drive the program with."""
+import os
+import shutil
+import subprocess
+import tempfile
+import time
+
+
+class Desktop:
+    def __init__(self, window_manager=None, size="1024x768"):
+        self.window_manager = window_manager
+        self.size = size
+        self.display = None
+        self._xvfb = None
+        self._wm = None
+        self._runtime = tempfile.mkdtemp(prefix="kestrin-e2e-")  # Qt wants it private (0700)
+
+    def __enter__(self):
+        read_end, write_end = os.pipe()
+        self._xvfb = subprocess.Popen(
+            ["Xvfb", "-displayfd", str(write_end), "-screen", "0", self.size + "x24",
+             "-nolisten", "tcp", "-noreset"],
+            pass_fds=(write_end,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        os.close(write_end)
+        with os.fdopen(read_end) as pipe:
+            number = pipe.readline().strip()
+        if not number:
+            raise RuntimeError("Xvfb did not start")
+        self.display = ":" + number
+        if self.window_manager:
+            self._wm = subprocess.Popen([self.window_manager], env=self.env(),
+                                        stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+            self.wait_for(lambda: self._wm_running(), 10, "the window manager to start")
+        return self
+
+    def __exit__(self, *exc):
+        for process in (self._wm, self._xvfb):
+            if process and process.poll() is None:
+                process.terminate()
+                try:
+                    process.wait(5)
+                except subprocess.TimeoutExpired:
+                    process.kill()
+        shutil.rmtree(self._runtime, ignore_errors=True)
+
+    def env(self, **extra):
+        env = dict(os.environ)
+        env.pop("QT_QPA_PLATFORM", None)
+        env.update(DISPLAY=self.display, QT_ENABLE_HIGHDPI_SCALING="0", QT_SCALE_FACTOR="1",
+                   XDG_RUNTIME_DIR=self._runtime)
+        env.update(extra)
+        return env
+
+    def run(self, *args, check=True):
+        result = subprocess.run(args, env=self.env(), capture_output=True, text=True, timeout=30)
+        if check and result.returncode != 0:
+            raise RuntimeError("%s failed: %s" % (" ".join(args), result.stderr.strip()))
+        return result.stdout.strip()
+
+    def _wm_running(self):
+        out = self.run("xprop", "-root", "_NET_SUPPORTING_WM_CHECK", check=False)
+        return "window id" in out
+
+    @staticmethod
+    def wait_for(condition, seconds, what):
+        deadline = time.monotonic() + seconds
+        while time.monotonic() < deadline:
+            value = condition()
+            if value:
+                return value
+            time.sleep(0.05)
+        raise AssertionError("timed out waiting for " + what)
+
+    # --- driving the program as a person would -------------------------------
+    def find_window(self, name, seconds=15):
+        def search():
+            out = self.run("xdotool", "search", "--onlyvisible", "--name", name, check=False)
+            return out.split()[0] if out else None
+        return self.wait_for(search, seconds, "a window named " + name)
+
+    def click(self, window, x, y, button=1):
+        self.run("xdotool", "mousemove", "--window", window, str(x), str(y))
+        self.run("xdotool", "click", str(button))
+
+    def drag(self, window, start, end, steps=10):
+        self.run("xdotool", "mousemove", "--window", window, str(start[0]), str(start[1]))
+        self.run("xdotool", "mousedown", "1")
+        for i in range(1, steps + 1):
+            x = start[0] + (end[0] - start[0]) * i // steps
+            y = start[1] + (end[1] - start[1]) * i // steps
+            self.run("xdotool", "mousemove", "--window", window, str(x), str(y))
+            time.sleep(0.02)
+        self.run("xdotool", "mouseup", "1")
+
+    def key(self, window, *keys):
+        self.run("xdotool", "key", "--window", window, "--clearmodifiers", *keys)
+
+    def type(self, window, text):
+        self.run("xdotool", "type", "--window", window, "--delay", "30", text)
+
+    def capture(self, window, path=None):
+        """The window's contents as an Image; also saved as PNG at path."""
+        data = subprocess.run(["import", "-window", window, "-depth", "8", "ppm:-"], env=self.env(),
+                              capture_output=True, timeout=30, check=True).stdout
+        image = Image.from_ppm(data)
+        if path:
+            subprocess.run(["convert", "ppm:-", path], input=data, check=True, timeout=30)
+        return image
+
+
+class Image:
+    def __init__(self, width, height, pixels):
+        self.width, self.height, self._pixels = width, height, pixels
+
+    @staticmethod
+    def from_ppm(data):
+        fields, at = [], 0
+        while len(fields) < 4:
+            while data[at:at + 1].isspace():
+                at += 1
+            if data[at:at + 1] == b"#":
+                at = data.index(b"\n", at)
+                continue
+            start = at
+            while not data[at:at + 1].isspace():
+                at += 1
+            fields.append(data[start:at])
+        at += 1
+        if fields[0] != b"P6" or int(fields[3]) != 255:
+            raise ValueError("not an 8-bit PPM")
+        return Image(int(fields[1]), int(fields[2]), data[at:])
+
+    def pixel(self, x, y):
+        i = 3 * (y * self.width + x)
+        return tuple(self._pixels[i:i + 3])
+
+    def region(self, left, top, width, height):
+        return [[self.pixel(left + x, top + y) for x in range(width)] for y in range(height)]
+
+
+def have_tools(*names):
+    return all(shutil.which(n) for n in names)
