@@ -2,6 +2,8 @@
 
 #include "vcl/form.h"
 
+#include <QFile>
+#include <QIcon>
 #include <QMessageBox>
 #include <QStyleFactory>
 
@@ -50,6 +52,10 @@ void TApplication::Initialize()
     qt_ = std::make_unique<QApplication>(argc, argv);
     title_ = TitleFromFileName(programName);
     UseClassicStyle();
+    // The application's icon, which its windows take, is the program's
+    // MAINICON resource where the program carries one.
+    if (QFile::exists(QStringLiteral(":/MAINICON")))
+        QApplication::setWindowIcon(QIcon(QStringLiteral(":/MAINICON")));
 }
 
 void TApplication::AddForm(TForm* form)
