@@ -6,6 +6,7 @@
 #include "render/formula_renderer.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QScrollBar>
 #include <QStyle>
 #include <QStyleOptionSlider>
@@ -250,6 +251,38 @@ TEST_F(MainFormTest, TheScrollBarMovesByKeysAndArrowsAndReportsOnlyChanges)
     QTest::mouseClick(bar, Qt::LeftButton, {}, addLine.center());
     EXPECT_EQ(Form1->ScrollBar1->Position(), 100);
     EXPECT_EQ(changes, 0);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(MainFormTest, BadInputPastedIntoTheEntryEndsAsTheRulesSay)
+{
+    struct Case {
+        const char* name;
+        std::string pasted;
+        std::string held;
+    };
+    const std::string spaces(1'000'000, ' ');
+    const Case cases[] = {
+        { "a megabyte of digits", std::string(1'000'000, '7'), "20" },
+        { "a megabyte of blanks before a 5", spaces + "5", spaces + "5" },
+        { "a 5 before a megabyte of letters", "5" + std::string(1'000'000, 'q'),
+            "5" + std::string(1'000'000, 'q') },
+        { "full-width digits", "\xEF\xBC\x95", "1" },
+        { "a tab before a digit", "\t5", "1" },
+        { "a control character after a digit", "7\x01", "7\x01" },
+        { "Cyrillic letters", "пять", "1" },
+        { "a long run of zeros then 9", std::string(5000, '0') + "9", std::string(5000, '0') + "9" },
+    };
+    Show();
+    for (const Case& c : cases) {
+        ClearEntry();
+        QGuiApplication::clipboard()->setText(QString::fromStdString(c.pasted));
+        QTest::keyClick(Form1->Edit1->Widget(), Qt::Key_V, Qt::ControlModifier);
+        EXPECT_EQ(Form1->Edit1->Text() == c.held, true) << c.name;
+    }
 }
 
 }  // namespace

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
+#include <random>
 #include <string>
 
 namespace {
@@ -87,6 +89,71 @@ TEST(TextToInt, ReadsAsTheRuntimeDoes)
         5);
     EXPECT_EQ(TextToInt(std::string(1'000'000, '7')), 777777777);
     EXPECT_EQ(TextToInt(std::string(1'000'000, ' ') + "-12"), -12);
+}
+
+}  // namespace
+
+namespace {
+
+// The rules once more, written plainly and separately: 64-bit arithmetic
+// reduced modulo 2^32 at the end, prefixes matched as substrings.
+std::int32_t ReferenceReading(const std::string& text)
+{
+    std::size_t at = 0;
+    while (at < text.size() && text[at] == ' ')
+        at++;
+    int sign = 1;
+    if (at < text.size() && text[at] == '-') {
+        sign = -1;
+        at++;
+    } else if (at < text.size() && text[at] == '+') {
+        at++;
+    }
+    int base = 10;
+    const std::string rest = text.substr(at);
+    if (!rest.empty() && (rest[0] == '$' || rest[0] == 'x' || rest[0] == 'X')) {
+        base = 16;
+        at += 1;
+    } else if (rest.rfind("0x", 0) == 0 || rest.rfind("0X", 0) == 0) {
+        base = 16;
+        at += 2;
+    }
+    const std::string digits = base == 16 ? "0123456789abcdef" : "0123456789";
+    const std::uint64_t limit = base == 16 ? 0x0FFFFFFF : 214748364;
+    std::uint64_t value = 0;
+    std::size_t read = 0;
+    bool stopped = false;
+    for (std::size_t i = at; i < text.size(); ++i) {
+        const char lower = static_cast<char>(std::tolower(static_cast<unsigned char>(text[i])));
+        const std::size_t digit = digits.find(lower);
+        if (digit == std::string::npos || text[i] < 0 || value > limit) {
+            stopped = true;
+            break;
+        }
+        value = (value * std::uint64_t(base) + digit) % 4294967296u;
+        ++read;
+    }
+    if (read == 0)
+        stopped = true;
+    std::uint64_t result = value;
+    if (!stopped && sign < 0)
+        result = (4294967296u - value) % 4294967296u;
+    return static_cast<std::int32_t>(static_cast<std::uint32_t>(result));
+}
+
+TEST(TextToInt, AgreesWithAPlainModelOnRandomTexts)
+{
+    static const char alphabet[] = " +-$xX0123456789abcdefABCDEFgz\t\xC3\xA9\x7F";
+    std::mt19937 random(20091221);
+    std::uniform_int_distribution<int> length(0, 14);
+    std::uniform_int_distribution<std::size_t> pick(0, sizeof alphabet - 2);
+    std::string text;
+    for (int i = 0; i < 300000; ++i) {
+        text.clear();
+        for (int n = length(random); n > 0; --n)
+            text += alphabet[pick(random)];
+        ASSERT_EQ(TextToInt(text), ReferenceReading(text)) << "\"" << text << "\"";
+    }
 }
 
 }  // namespace

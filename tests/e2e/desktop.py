@@ -82,7 +82,7 @@ class Desktop:
 
     def click(self, window, x, y, button=1):
         self.run("xdotool", "mousemove", "--window", window, str(x), str(y))
-        self.run("xdotool", "click", str(button))
+        self.run("xdotool", "click", "--delay", "0", str(button))
 
     def drag(self, window, start, end, steps=10):
         self.run("xdotool", "mousemove", "--window", window, str(start[0]), str(start[1]))

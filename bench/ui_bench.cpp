@@ -1,0 +1,104 @@
+// The commands in the real form on Qt's offscreen platform: a button press
+// from handler entry to the surface drawn, a scroll step's redraw, one paint
+// of the picture area, and a megabyte pasted into the entry.
+#include "ui/form1.h"
+#include "ui/startup.h"
+#include "vcl/application.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QLineEdit>
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <string>
+
+namespace {
+
+TForm1& Form()
+{
+    static TForm1* form = [] {
+        auto* made = new TForm1();
+        Form1 = made;
+        PrepareMainForm(made);
+        return made;
+    }();
+    return *form;
+}
+
+void BM_ButtonPressChOfTwenty(benchmark::State& state)
+{
+    TForm1& form = Form();
+    form.Edit1->SetText("20");
+    form.ScrollBar1->SetPosition(0);
+    form.Button1Click(form.Button1);
+    for (auto _ : state)
+        form.Button1Click(form.Button1);
+}
+BENCHMARK(BM_ButtonPressChOfTwenty);
+
+void BM_ButtonPressThOfTwenty(benchmark::State& state)
+{
+    TForm1& form = Form();
+    form.Edit1->SetText("20");
+    form.ScrollBar1->SetPosition(0);
+    form.Button3Click(form.Button3);
+    for (auto _ : state)
+        form.Button3Click(form.Button3);
+}
+BENCHMARK(BM_ButtonPressThOfTwenty);
+
+// One step of the thumb, with ch(20x) on show: the position changes, the
+// scroll handler draws again.
+void BM_ScrollStepChOfTwenty(benchmark::State& state)
+{
+    TForm1& form = Form();
+    form.Edit1->SetText("20");
+    form.ScrollBar1->SetPosition(0);
+    form.Button1Click(form.Button1);
+    int position = 0;
+    for (auto _ : state) {
+        position = position == 100 ? 0 : position + 1;
+        form.ScrollBar1->SetPosition(position);
+    }
+}
+BENCHMARK(BM_ScrollStepChOfTwenty);
+
+void BM_DrawPictureInTheForm(benchmark::State& state)
+{
+    TForm1& form = Form();
+    for (auto _ : state)
+        form.DrawPicture();
+}
+BENCHMARK(BM_DrawPictureInTheForm)->Unit(benchmark::kMicrosecond);
+
+// A megabyte pasted over the whole entry, as Ctrl+V does, with the entry
+// check it raises; two texts in turn so that every paste is a change.
+void BM_PasteAMegabyte(benchmark::State& state)
+{
+    TForm1& form = Form();
+    const QString texts[] = { QString(1'000'000, QLatin1Char('7')),
+        QString(999'999, QLatin1Char(' ')) + QLatin1Char('5') };
+    int turn = 0;
+    for (auto _ : state) {
+        QGuiApplication::clipboard()->setText(texts[turn ^= 1]);
+        form.Edit1->LineEdit()->selectAll();
+        form.Edit1->LineEdit()->paste();
+    }
+}
+BENCHMARK(BM_PasteAMegabyte)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    setenv("QT_ENABLE_HIGHDPI_SCALING", "0", 1);
+    int qtArgc = 1;
+    QApplication app(qtArgc, argv);
+    vcl::UseClassicStyle();
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

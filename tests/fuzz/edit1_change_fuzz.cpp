@@ -1,0 +1,45 @@
+// Any entry typed into the real form: afterwards it is empty or reads as a
+// number from 1 to 20, and a button press with it draws without failing.
+#include "ui/form1.h"
+#include "ui/startup.h"
+#include "ui/text_to_int.h"
+
+#include <QApplication>
+
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+
+namespace {
+
+// Made once and kept to the end: Qt is not to be torn down from exit handlers.
+QApplication* app = nullptr;
+TForm1* form = nullptr;
+
+}  // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***)
+{
+    setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    setenv("QT_ENABLE_HIGHDPI_SCALING", "0", 1);
+    static int argc = 1;
+    static char name[] = "edit1_change_fuzz";
+    static char* argv[] = { name, nullptr };
+    app = new QApplication(argc, argv);
+    form = new TForm1();
+    Form1 = form;
+    PrepareMainForm(Form1);
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    const std::string entry(reinterpret_cast<const char*>(data), size);
+    Form1->Edit1->SetText(entry);
+    const std::string held = Form1->Edit1->Text();
+    const int n = TextToInt(held);
+    if (!held.empty() && (n < 1 || n > 20))
+        std::abort();
+    Form1->Button3Click(Form1->Button3);
+    return 0;
+}
