@@ -274,7 +274,8 @@ TEST_F(MainFormTest, BadInputPastedIntoTheEntryEndsAsTheRulesSay)
         { "a tab before a digit", "\t5", "1" },
         { "a control character after a digit", "7\x01", "7\x01" },
         { "Cyrillic letters", "пять", "1" },
-        { "a long run of zeros then 9", std::string(5000, '0') + "9", std::string(5000, '0') + "9" },
+        { "a long run of zeros then 9", std::string(5000, '0') + "9",
+            std::string(5000, '0') + "9" },
     };
     Show();
     for (const Case& c : cases) {

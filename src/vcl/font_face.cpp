@@ -1,8 +1,9 @@
 #include "vcl/font_face.h"
 
-#include <QFontDatabase>
 #include <QFontMetrics>
+#include <QStringList>
 
+#include <algorithm>
 #include <map>
 #include <tuple>
 
@@ -37,22 +38,23 @@ int MsSansSerifLineHeight(int characterHeight)
 }
 
 // "MS Sans Serif" is seldom installed. Its TrueType successor shares the
-// character widths of Arial, so the face with Arial's metrics is the nearest
-// stand-in; without it fontconfig picks a sans-serif face.
-QString FamilyFor(const std::string& name)
+// character widths of Arial, so the faces with Arial's metrics come next;
+// without any of them the font matcher picks a sans-serif face. The list goes
+// to the matcher whole: asking the font database face by face costs a full
+// scan of it at start-up.
+QStringList FamiliesFor(const std::string& name)
 {
-    if (IsMsSansSerif(name)) {
-        for (const char* candidate :
-            { "MS Sans Serif", "Microsoft Sans Serif", "Arial", "Liberation Sans" })
-            if (QFontDatabase::hasFamily(QString::fromLatin1(candidate)))
-                return QString::fromLatin1(candidate);
-    }
-    return QString::fromStdString(name);
+    QStringList families { QString::fromStdString(name) };
+    if (IsMsSansSerif(name))
+        families << QStringLiteral("Microsoft Sans Serif") << QStringLiteral("Arial")
+                 << QStringLiteral("Liberation Sans");
+    return families;
 }
 
 QFont BaseFont(const TFont& font)
 {
-    QFont q(FamilyFor(font.Name()));
+    QFont q;
+    q.setFamilies(FamiliesFor(font.Name()));
     q.setStyleHint(QFont::SansSerif);
     q.setBold(font.Style() & fsBold);
     q.setItalic(font.Style() & fsItalic);
@@ -61,21 +63,26 @@ QFont BaseFont(const TFont& font)
     return q;
 }
 
-// The largest pixel size whose ascent plus descent fits in cellHeight.
+// The largest pixel size whose ascent plus descent fits in cellHeight. Line
+// heights grow almost in proportion to the pixel size, so one measurement
+// gives a close first guess and a step or two settles it; every size tried
+// costs a font engine, which matters at start-up.
 FontFace FitCell(QFont q, int cellHeight)
 {
-    FontFace face;
-    face.cellHeight = cellHeight;
-    int best = 1;
-    for (int px = 1; px <= cellHeight; ++px) {
+    auto heightAt = [&q](int px) {
         q.setPixelSize(px);
-        if (QFontMetrics(q).height() <= cellHeight)
-            best = px;
-        else
-            break;
-    }
-    q.setPixelSize(best);
+        return QFontMetrics(q).height();
+    };
+    const int cell = std::max(cellHeight, 1);
+    int px = std::max(1, cell * cell / std::max(heightAt(cell), 1));
+    while (px > 1 && heightAt(px) > cell)
+        --px;
+    while (heightAt(px + 1) <= cell)
+        ++px;
+    q.setPixelSize(px);
+    FontFace face;
     face.font = q;
+    face.cellHeight = cellHeight;
     face.ascent = QFontMetrics(q).ascent();
     return face;
 }

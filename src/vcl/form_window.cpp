@@ -73,6 +73,4 @@ void FormWindow::moveEvent(QMoveEvent* event)
     form_.WindowMoved();
 }
 
-
-
 }  // namespace vcl

@@ -13,7 +13,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (TextToInt("  " + text) != value)
         std::abort();
     // A character that no rule reads ends the reading where it stands.
-    if (!text.empty() && text.back() != ' ' && TextToInt(text + "#") != TextToInt(text + "#" + text))
+    if (!text.empty() && text.back() != ' '
+        && TextToInt(text + "#") != TextToInt(text + "#" + text))
         std::abort();
     return 0;
 }
