@@ -5,9 +5,9 @@
 #include "ui/startup.h"
 #include "vcl/application.h"
 
+#include "vcl/line_editor.h"
 #include <QApplication>
 #include <QClipboard>
-#include <QLineEdit>
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>

@@ -8,7 +8,6 @@
 #include <QApplication>
 #include <QFontMetrics>
 #include <QImage>
-#include <QLineEdit>
 #include <QPushButton>
 #include <QStyle>
 
@@ -117,7 +116,6 @@ TEST_F(MainFormTest, ColoursVisibilityAndScrollBarSettings)
     EXPECT_EQ(Form1->ScrollBar1->PageSize(), 0);
     EXPECT_EQ(Form1->ActiveControl(), Form1->Button4);
     EXPECT_FALSE(Form1->Button1->PushButton()->isDefault());
-    EXPECT_EQ(Form1->Edit1->LineEdit()->maxLength(), std::numeric_limits<int>::max());
 }
 
 TEST_F(MainFormTest, NoVisibleControlsOverlapButTheCover)

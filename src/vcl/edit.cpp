@@ -1,22 +1,18 @@
 #include "vcl/edit.h"
 
+#include "vcl/line_editor.h"
 #include "vcl/system_colors.h"
-
-#include <QLineEdit>
-
-#include <limits>
 
 namespace vcl {
 
 TEdit::TEdit(TForm* owner)
-    : TWinControl(owner, new QLineEdit), edit_(static_cast<QLineEdit*>(Widget()))
+    : TWinControl(owner, new LineEditor), edit_(static_cast<LineEditor*>(Widget()))
 {
-    edit_->setMaxLength(std::numeric_limits<int>::max());
     SetColor(clWindow);
-    QObject::connect(edit_, &QLineEdit::textChanged, edit_, [this] {
+    edit_->onTextChanged = [this] {
         if (OnChange)
             RunHandler([this] { OnChange(this); });
-    });
+    };
 }
 
 std::string TEdit::Text() const { return edit_->text().toStdString(); }

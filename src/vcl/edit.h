@@ -4,11 +4,11 @@
 
 #include <string>
 
-class QLineEdit;
-
 namespace vcl {
 
-// A one-line entry without a length limit. OnChange runs after every change
+class LineEditor;
+
+// A one-line entry without a length limit (see LineEditor). OnChange runs after every change
 // of the text, by the user or by the program (also from inside OnChange);
 // setting the text it already holds changes nothing and raises nothing.
 class TEdit : public TWinControl {
@@ -20,13 +20,13 @@ public:
 
     TNotifyEvent OnChange;
 
-    QLineEdit* LineEdit() const { return edit_; }
+    LineEditor* LineEdit() const { return edit_; }
 
 protected:
     void ColorChanged() override;
 
 private:
-    QLineEdit* edit_;
+    LineEditor* edit_;
 };
 
 }  // namespace vcl
