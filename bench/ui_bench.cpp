@@ -26,27 +26,21 @@ TForm1& Form()
     return *form;
 }
 
-void BM_ButtonPressChOfTwenty(benchmark::State& state)
-{
-    TForm1& form = Form();
-    form.Edit1->SetText("20");
-    form.ScrollBar1->SetPosition(0);
-    form.Button1Click(form.Button1);
-    for (auto _ : state)
-        form.Button1Click(form.Button1);
-}
-BENCHMARK(BM_ButtonPressChOfTwenty);
+using Command = void (TForm1::*)(vcl::TObject*);
 
-void BM_ButtonPressThOfTwenty(benchmark::State& state)
+// A press of a button for n = 20 at position 0, the press before it having
+// prepared the character cells.
+void BM_ButtonPress(benchmark::State& state, Command command)
 {
     TForm1& form = Form();
     form.Edit1->SetText("20");
     form.ScrollBar1->SetPosition(0);
-    form.Button3Click(form.Button3);
+    (form.*command)(nullptr);
     for (auto _ : state)
-        form.Button3Click(form.Button3);
+        (form.*command)(nullptr);
 }
-BENCHMARK(BM_ButtonPressThOfTwenty);
+BENCHMARK_CAPTURE(BM_ButtonPress, ChOfTwenty, &TForm1::Button1Click);
+BENCHMARK_CAPTURE(BM_ButtonPress, ThOfTwenty, &TForm1::Button3Click);
 
 // One step of the thumb, with ch(20x) on show: the position changes, the
 // scroll handler draws again.

@@ -1,10 +1,9 @@
 #pragma once
 
+#include "vcl/bounds.h"
 #include "vcl/color.h"
 #include "vcl/font.h"
 #include "vcl/object.h"
-
-#include <QRect>
 
 namespace vcl {
 
@@ -13,23 +12,14 @@ class TForm;
 // What every control has: bounds in its form's client area, visibility, a
 // tag, a font and a colour. A control takes its form's font and colour until
 // it is given its own.
-class TControl : public TObject {
+class TControl : public TObject, public TBounds<TControl> {
 public:
     explicit TControl(TForm* owner);
     ~TControl() override;
     TControl(const TControl&) = delete;
     TControl& operator=(const TControl&) = delete;
 
-    int Left() const { return bounds_.x(); }
-    int Top() const { return bounds_.y(); }
-    int Width() const { return bounds_.width(); }
-    int Height() const { return bounds_.height(); }
-    void SetLeft(int left) { SetBounds(left, Top(), Width(), Height()); }
-    void SetTop(int top) { SetBounds(Left(), top, Width(), Height()); }
-    void SetWidth(int width) { SetBounds(Left(), Top(), width, Height()); }
-    void SetHeight(int height) { SetBounds(Left(), Top(), Width(), height); }
     virtual void SetBounds(int left, int top, int width, int height);
-    QRect BoundsRect() const { return bounds_; }
 
     bool Visible() const { return visible_; }
     void SetVisible(bool visible);
@@ -57,7 +47,6 @@ protected:
 
 private:
     TForm* owner_;
-    QRect bounds_;
     bool visible_ = true;
     int tag_ = 0;
     TFont font_;

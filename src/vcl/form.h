@@ -1,5 +1,6 @@
 #pragma once
 
+#include "vcl/bounds.h"
 #include "vcl/color.h"
 #include "vcl/font.h"
 #include "vcl/object.h"
@@ -29,21 +30,13 @@ class FormClient;
 // them; never for one that changes nothing nor for a move by the title bar.
 // A handler that clears Resize keeps the old size. The client area gets scroll
 // bars when the window is smaller than its controls.
-class TForm : public TObject {
+class TForm : public TObject, public TBounds<TForm> {
 public:
     TForm();
     ~TForm() override;
     TForm(const TForm&) = delete;
     TForm& operator=(const TForm&) = delete;
 
-    int Left() const { return bounds_.x(); }
-    int Top() const { return bounds_.y(); }
-    int Width() const { return bounds_.width(); }
-    int Height() const { return bounds_.height(); }
-    void SetLeft(int left) { SetBounds(left, Top(), Width(), Height()); }
-    void SetTop(int top) { SetBounds(Left(), top, Width(), Height()); }
-    void SetWidth(int width) { SetBounds(Left(), Top(), width, Height()); }
-    void SetHeight(int height) { SetBounds(Left(), Top(), Width(), height); }
     void SetBounds(int left, int top, int width, int height);
     int ClientWidth() const;
     int ClientHeight() const;
@@ -90,7 +83,6 @@ private:
 
     std::unique_ptr<FormWindow> window_;
     FormClient* client_;
-    QRect bounds_;
     QMargins margins_;  // of the frame, once the window manager has told
     bool applying_ = false;  // the layer itself is moving or sizing the window
     bool placed_ = false;  // the window was put at its bounds, frame included

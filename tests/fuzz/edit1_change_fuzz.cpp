@@ -1,5 +1,6 @@
 // Any entry typed into the real form: afterwards it is empty or reads as a
 // number from 1 to 20, and a button press with it draws without failing.
+#include "qt_for_fuzzing.h"
 #include "ui/form1.h"
 #include "ui/startup.h"
 #include "ui/text_to_int.h"
@@ -12,7 +13,6 @@
 
 namespace {
 
-// Made once and kept to the end: Qt is not to be torn down from exit handlers.
 QApplication* app = nullptr;
 TForm1* form = nullptr;
 
@@ -20,12 +20,7 @@ TForm1* form = nullptr;
 
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
-    setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    setenv("QT_ENABLE_HIGHDPI_SCALING", "0", 1);
-    static int argc = 1;
-    static char name[] = "edit1_change_fuzz";
-    static char* argv[] = { name, nullptr };
-    app = new QApplication(argc, argv);
+    app = StartQtForFuzzing<QApplication>();
     form = new TForm1();
     Form1 = form;
     PrepareMainForm(Form1);

@@ -1,6 +1,7 @@
 // Any 8-bit text up to 1,000 characters at every pan position, as a line and
 // as both rows of a fraction, on the real canvas: nothing may fail, no cell
 // may be asked for past character 415, and every bar stays on row 42.
+#include "qt_for_fuzzing.h"
 #include "render/formula_renderer.h"
 #include "vcl/bitmap_canvas.h"
 
@@ -12,19 +13,13 @@
 
 namespace {
 
-// Made once and kept to the end: Qt is not to be torn down from exit handlers.
 QGuiApplication* app = nullptr;
 
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
-    setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    setenv("QT_ENABLE_HIGHDPI_SCALING", "0", 1);
-    static int argc = 1;
-    static char name[] = "renderer_fuzz";
-    static char* argv[] = { name, nullptr };
-    app = new QGuiApplication(argc, argv);
+    app = StartQtForFuzzing<QGuiApplication>();
     return 0;
 }
 
