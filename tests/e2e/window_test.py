@@ -204,18 +204,27 @@ class ProgramWindowUnderAWindowManager(ProgramWindow):
             5, "the frame at 192, 161 and 609 by 383 outside")
 
 
-    def test_08_a_border_drag_proposes_sizes(self):
-        self.program.terminate()  # test_07 closed it or leaves it; start afresh
+    def restart(self):
+        """A fresh start of the program, so that its picture area is white again."""
+        if self.program.poll() is None:
+            self.program.terminate()
         self.program.wait(5)
         cls = type(self)
         cls.program = subprocess.Popen([ARGS.program], env=self.desktop.env(),
                                        stdout=subprocess.PIPE, stderr=subprocess.STDOUT)
         cls.window = self.desktop.find_window("^Kestrin2009$")
+        time.sleep(0.5)
+        self.assertEqual(self.shot("restart").pixel(PICTURE[0] + 10, PICTURE[1] + 10), BLACK)
+
+    def frame_extents(self):
         extents = self.desktop.wait_for(
             lambda: self.desktop.run("xprop", "-id", self.window, "_NET_FRAME_EXTENTS", check=False)
             .partition("=")[2].strip(), 10, "frame extents")
-        _, right, _, bottom = (int(v) for v in extents.split(","))
-        time.sleep(0.5)
+        return tuple(int(v) for v in extents.split(","))
+
+    def test_08_a_border_drag_proposes_sizes(self):
+        self.restart()
+        _, right, _, bottom = self.frame_extents()
         x, y, w, h = self.client_geometry()
         corner = (x + w + right - 2, y + h + bottom - 2)  # the grip at the frame's corner
         self.desktop.run("xdotool", "mousemove", str(corner[0]), str(corner[1]))
@@ -227,6 +236,22 @@ class ProgramWindowUnderAWindowManager(ProgramWindow):
         image = self.settle("08-dragged", lambda im: im.pixel(PICTURE[0] + 10, PICTURE[1] + 10) != BLACK)
         self.assertNotEqual(image.pixel(PICTURE[0] + 10, PICTURE[1] + 10), BLACK)
         self.assertGreater(self.client_geometry()[2], w)
+
+    def test_09_maximize_and_restore_propose_sizes(self):
+        self.restart()
+        left, right, top, bottom = self.frame_extents()
+        x, y, w, h = self.client_geometry()
+        title = (x + w // 2, y - top // 2)
+        for _ in range(2):  # a double click on the title bar maximizes the window
+            self.desktop.run("xdotool", "mousemove", *map(str, title), "click", "--delay", "0", "1")
+        image = self.settle("09-maximized", lambda im: im.pixel(PICTURE[0] + 10, PICTURE[1] + 10) != BLACK)
+        self.assertNotEqual(image.pixel(PICTURE[0] + 10, PICTURE[1] + 10), BLACK)
+        self.assertGreater(self.client_geometry()[2], w)
+        _, my, mw, _ = self.client_geometry()
+        title = (mw // 2, my - top // 2)
+        for _ in range(2):  # and again restores it
+            self.desktop.run("xdotool", "mousemove", *map(str, title), "click", "--delay", "0", "1")
+        self.desktop.wait_for(lambda: self.client_geometry()[2:] == (w, h), 5, "the restored size")
 
 
 def main():
