@@ -193,7 +193,7 @@ bool TForm::SyncFrame()
 }
 
 // The window manager frames a window before it is first painted; the frame is
-// looked at then, once the paint is over.
+// looked at then, once the paint is over, and the window is placed for good.
 void TForm::WindowPainted()
 {
     if (placed_ || syncQueued_)
@@ -202,8 +202,8 @@ void TForm::WindowPainted()
     QMetaObject::invokeMethod(
         window_.get(),
         [this] {
-            syncQueued_ = false;
             SyncFrame();
+            placed_ = true;
         },
         Qt::QueuedConnection);
 }

@@ -86,7 +86,7 @@ private:
     QMargins margins_;  // of the frame, once the window manager has told
     bool applying_ = false;  // the layer itself is moving or sizing the window
     bool placed_ = false;  // the window was put at its bounds, frame included
-    bool syncQueued_ = false;
+    bool syncQueued_ = false;  // the look at the frame after the first paint is on its way
     TFont font_;
     TColor color_ = clBtnFace;
     TWinControl* activeControl_ = nullptr;
