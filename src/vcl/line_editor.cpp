@@ -2,9 +2,11 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QContextMenuEvent>
 #include <QFontMetrics>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
+#include <QMenu>
 #include <QPainter>
 #include <QRegularExpression>
 #include <QStyle>
@@ -46,6 +48,9 @@ void LineEditor::setText(const QString& text)
     if (text == text_)
         return;
     change(text, int(text.size()));
+    // As with the classic control, a text the program sets cannot be undone.
+    undoText_ = text_;
+    undoCursor_ = cursor_;
 }
 
 QString LineEditor::selectedText() const
@@ -284,6 +289,22 @@ void LineEditor::mouseMoveEvent(QMouseEvent* event)
 }
 
 void LineEditor::mouseDoubleClickEvent(QMouseEvent*) { selectAll(); }
+
+void LineEditor::contextMenuEvent(QContextMenuEvent* event)
+{
+    QMenu menu;
+    menu.addAction(tr("&Undo"), this, &LineEditor::undo)->setEnabled(undoText_ != text_);
+    menu.addSeparator();
+    menu.addAction(tr("Cu&t"), this, &LineEditor::cut)->setEnabled(hasSelectedText());
+    menu.addAction(tr("&Copy"), this, &LineEditor::copy)->setEnabled(hasSelectedText());
+    menu.addAction(tr("&Paste"), this, &LineEditor::paste)
+        ->setEnabled(!QGuiApplication::clipboard()->text().isEmpty());
+    menu.addAction(tr("&Delete"), this, [this] { replaceSelection(QString()); })
+        ->setEnabled(hasSelectedText());
+    menu.addSeparator();
+    menu.addAction(tr("Select &All"), this, &LineEditor::selectAll)->setEnabled(!text_.isEmpty());
+    menu.exec(event->globalPos());
+}
 
 void LineEditor::focusInEvent(QFocusEvent* event)
 {

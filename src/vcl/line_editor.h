@@ -11,13 +11,15 @@ namespace vcl {
 // A one-line text entry without a length limit, in the manner of the classic
 // desktop's edit control: it measures and draws only the part of the text
 // that shows, so a text of any length costs what its visible part costs.
-// It keeps a caret, a selection, one level of undo, and the clipboard keys.
+// It keeps a caret, a selection, one level of undo, the clipboard keys and
+// the usual context menu.
 class LineEditor final : public QWidget {
 public:
     LineEditor();
 
     const QString& text() const { return text_; }
-    // Replaces the whole text; nothing happens for the text it already holds.
+    // Replaces the whole text, which then cannot be undone; nothing happens
+    // for the text it already holds.
     void setText(const QString& text);
     int cursorPosition() const { return cursor_; }
     bool hasSelectedText() const { return anchor_ != cursor_; }
@@ -39,6 +41,7 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
     void inputMethodEvent(QInputMethodEvent* event) override;
