@@ -63,27 +63,40 @@ QFont BaseFont(const TFont& font)
     return q;
 }
 
-// The largest pixel size whose ascent plus descent fits in cellHeight. Line
-// heights grow almost in proportion to the pixel size, so one measurement
-// gives a close first guess and a step or two settles it; every size tried
-// costs a font engine, which matters at start-up.
+// The largest pixel size whose ascent plus descent fits in cellHeight. Every
+// size tried costs a font engine, which matters at start-up: sans-serif line
+// heights run close to 1.15 times the pixel size, so that guess and a step or
+// two settle it, and a cell once fitted is remembered for the face.
 FontFace FitCell(QFont q, int cellHeight)
 {
-    auto heightAt = [&q](int px) {
-        q.setPixelSize(px);
-        return QFontMetrics(q).height();
-    };
+    using Key = std::pair<QString, int>;
+    static std::map<Key, std::pair<int, int>> fitted;  // (pixel size, ascent)
     const int cell = std::max(cellHeight, 1);
-    int px = std::max(1, cell * cell / std::max(heightAt(cell), 1));
-    while (px > 1 && heightAt(px) > cell)
-        --px;
-    while (heightAt(px + 1) <= cell)
-        ++px;
-    q.setPixelSize(px);
+    const Key key { q.key(), cell };
+    auto found = fitted.find(key);
+    if (found == fitted.end()) {
+        std::map<int, int> heights;
+        auto heightAt = [&](int px) {
+            auto known = heights.find(px);
+            if (known == heights.end()) {
+                q.setPixelSize(px);
+                known = heights.emplace(px, QFontMetrics(q).height()).first;
+            }
+            return known->second;
+        };
+        int px = std::max(1, cell * 20 / 23);
+        while (px > 1 && heightAt(px) > cell)
+            --px;
+        while (heightAt(px + 1) <= cell)
+            ++px;
+        q.setPixelSize(px);
+        found = fitted.emplace(key, std::pair { px, QFontMetrics(q).ascent() }).first;
+    }
+    q.setPixelSize(found->second.first);
     FontFace face;
     face.font = q;
     face.cellHeight = cellHeight;
-    face.ascent = QFontMetrics(q).ascent();
+    face.ascent = found->second.second;
     return face;
 }
 
