@@ -11,6 +11,7 @@
 #include <QRegularExpression>
 #include <QStyle>
 #include <QStyleOptionFrame>
+#include <QTimerEvent>
 
 #include <algorithm>
 
@@ -114,6 +115,7 @@ void LineEditor::change(QString text, int cursor)
     cursor_ = anchor_ = std::clamp(cursor, 0, int(text_.size()));
     scroll_ = std::min(scroll_, int(text_.size()));
     keepCursorVisible();
+    restartBlinking();
     update();
     if (onTextChanged)
         onTextChanged();
@@ -125,6 +127,27 @@ void LineEditor::moveCursor(int position, bool select)
     if (!select)
         anchor_ = cursor_;
     keepCursorVisible();
+    restartBlinking();
+    update();
+}
+
+void LineEditor::restartBlinking()
+{
+    caretShown_ = true;
+    const int period = QApplication::cursorFlashTime();
+    if (hasFocus() && period > 0)
+        blink_.start(period / 2, this);
+    else
+        blink_.stop();
+}
+
+void LineEditor::timerEvent(QTimerEvent* event)
+{
+    if (event->timerId() != blink_.timerId()) {
+        QWidget::timerEvent(event);
+        return;
+    }
+    caretShown_ = !caretShown_;
     update();
 }
 
@@ -214,7 +237,7 @@ void LineEditor::paintEvent(QPaintEvent*)
         painter.drawText(x, baseline, QString(text_[i]));
         x += w;
     }
-    if (focused && cursor_ >= scroll_) {
+    if (focused && caretShown_ && cursor_ >= scroll_) {
         const int caret = area.left() + xOf(cursor_);
         painter.fillRect(
             QRect(caret, area.top() + 1, 1, area.height() - 2), palette().color(QPalette::Text));
@@ -311,12 +334,14 @@ void LineEditor::focusInEvent(QFocusEvent* event)
     // Reached by the keyboard, the entry's whole text is selected.
     if (event->reason() == Qt::TabFocusReason || event->reason() == Qt::BacktabFocusReason)
         selectAll();
+    restartBlinking();
     update();
     QWidget::focusInEvent(event);
 }
 
 void LineEditor::focusOutEvent(QFocusEvent* event)
 {
+    blink_.stop();
     update();
     QWidget::focusOutEvent(event);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QBasicTimer>
 #include <QString>
 #include <QWidget>
 
@@ -48,6 +49,7 @@ protected:
     QVariant inputMethodQuery(Qt::InputMethodQuery query) const override;
     void changeEvent(QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void timerEvent(QTimerEvent* event) override;
 
 private:
     // Replaces the selection (or inserts at the caret) with s.
@@ -55,6 +57,7 @@ private:
     void change(QString text, int cursor);
     void moveCursor(int position, bool select);
     void keepCursorVisible();
+    void restartBlinking();  // the caret shows at once after a key or a click
     QRect textArea() const;
     int advance(QChar c) const;
     int positionAt(int x) const;
@@ -67,6 +70,8 @@ private:
     QString undoText_;
     int undoCursor_ = 0;
     mutable std::unordered_map<char16_t, int> advances_;
+    QBasicTimer blink_;
+    bool caretShown_ = true;
 };
 
 }  // namespace vcl
