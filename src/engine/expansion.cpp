@@ -1,65 +1,94 @@
 #include "engine/expansion.h"
 
 #include <cstdint>
+#include <stdexcept>
 #include <string_view>
 
 namespace engine {
 namespace {
 
 constexpr int kHighestN = 20;
-constexpr std::size_t kLongestText = 182;  // ChExpansion(20)
 
 enum class Parity { Even, Odd };
+
+// The text being built, in a buffer on the stack: appending there is a
+// store, where a std::string checks its capacity and terminator each time.
+// For n up to 20 no text is longer than 182 characters.
+class TextBuffer {
+public:
+    void Append(char c)
+    {
+        Reserve(1);
+        data_[size_++] = c;
+    }
+    void Append(std::string_view s)
+    {
+        Reserve(s.size());
+        s.copy(data_ + size_, s.size());
+        size_ += s.size();
+    }
+    // Plain decimal digits of a positive number: no sign, no leading zeros.
+    void AppendDecimal(int value)
+    {
+        char digits[10];
+        std::size_t count = 0;
+        do {
+            digits[count++] = static_cast<char>('0' + value % 10);
+            value /= 10;
+        } while (value > 0);
+        Reserve(count);
+        while (count > 0)
+            data_[size_++] = digits[--count];
+    }
+    std::string Text() const { return std::string(data_, size_); }
+
+private:
+    void Reserve(std::size_t more)
+    {
+        if (size_ + more > sizeof data_)
+            throw std::length_error("expansion text longer than its buffer");
+    }
+
+    char data_[256];
+    std::size_t size_ = 0;
+};
 
 // Collects the factors of one term, joined by "*".
 class TermWriter {
 public:
-    explicit TermWriter(std::string& text) : text_(text) { }
+    explicit TermWriter(TextBuffer& text) : text_(text) { }
 
     void Coefficient(int value)
     {
         Separate();
-        AppendDecimal(value);
+        text_.AppendDecimal(value);
     }
 
     // "ch x" for exponent 1, "ch^3x" otherwise.
     void Power(std::string_view name, int exponent)
     {
         Separate();
-        text_ += name;
+        text_.Append(name);
         if (exponent == 1) {
-            text_ += " x";
+            text_.Append(" x");
         } else {
-            text_ += '^';
-            AppendDecimal(exponent);
-            text_ += 'x';
+            text_.Append('^');
+            text_.AppendDecimal(exponent);
+            text_.Append('x');
         }
     }
 
     bool Empty() const { return empty_; }
 
 private:
-    // Plain decimal digits of a positive number: no sign, no leading zeros.
-    void AppendDecimal(int value)
-    {
-        char digits[10];
-        int count = 0;
-        do {
-            digits[count++] = static_cast<char>('0' + value % 10);
-            value /= 10;
-        } while (value > 0);
-        while (count > 0)
-            text_ += digits[--count];
-    }
-
     void Separate()
     {
         if (!empty_)
-            text_ += '*';
+            text_.Append('*');
         empty_ = false;
     }
 
-    std::string& text_;
+    TextBuffer& text_;
     bool empty_ = true;
 };
 
@@ -69,22 +98,21 @@ private:
 template <typename WriteFactors>
 std::string BuildText(int n, Parity parity, bool constantTerm, WriteFactors writeFactors)
 {
-    std::string text;
     if (n < 0 || n > kHighestN)
-        return text;
-    text.reserve(kLongestText);
+        return std::string();
+    TextBuffer text;
     const int firstK = parity == Parity::Even ? 0 : 1;
     for (int k = firstK; k <= n; k += 2) {
         if (k != firstK)
-            text += '+';
+            text.Append('+');
         TermWriter term(text);
         if (k > 0 && k < n)
             term.Coefficient(Binomial(n, k));
         writeFactors(k, term);
         if (term.Empty() && constantTerm)
-            text += '1';
+            text.Append('1');
     }
-    return text;
+    return text.Text();
 }
 
 }  // namespace
