@@ -57,17 +57,11 @@ void TBitmapCanvas::CopyCell(const QImage& cell, int x, int y)
     const int bottom = std::min(y + cell.height(), Height());
     if (left >= right || top >= bottom)
         return;
-    // Row addresses from the start of each image: asking for every scan line
-    // costs more than copying it.
     const std::size_t bytes = std::size_t(right - left) * sizeof(QRgb);
-    const uchar* from = cell.constBits() + std::size_t(top - y) * std::size_t(cell.bytesPerLine())
-        + std::size_t(left - x) * sizeof(QRgb);
-    uchar* to = image_.bits() + std::size_t(top) * std::size_t(image_.bytesPerLine())
-        + std::size_t(left) * sizeof(QRgb);
     for (int row = top; row < bottom; ++row) {
+        const auto* from = reinterpret_cast<const QRgb*>(cell.constScanLine(row - y)) + (left - x);
+        auto* to = reinterpret_cast<QRgb*>(image_.scanLine(row)) + left;
         std::memcpy(to, from, bytes);
-        from += cell.bytesPerLine();
-        to += image_.bytesPerLine();
     }
 }
 
