@@ -18,11 +18,4 @@ void TGraphicControl::Invalidate()
         Owner()->InvalidateClientRect(BoundsRect());
 }
 
-void TGraphicControl::VisibleChanged()
-{
-    // Hidden or shown, what lies under the rectangle changes.
-    if (Owner())
-        Owner()->InvalidateClientRect(BoundsRect());
-}
-
 }  // namespace vcl

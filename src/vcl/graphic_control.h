@@ -23,7 +23,7 @@ protected:
     void Invalidate();
 
     void BoundsChanged() override { Invalidate(); }
-    void VisibleChanged() override;
+    void VisibleChanged() override { Invalidate(); }  // what lies under it changes
     void FontChanged() override { Invalidate(); }
     void ColorChanged() override { Invalidate(); }
 };
