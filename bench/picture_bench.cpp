@@ -1,6 +1,6 @@
 #include "picture/draw_picture.h"
 
-#include "vcl/bitmap_canvas.h"
+#include "vcl/raster/bitmap_canvas.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,7 +1,7 @@
 #include "render/formula_renderer.h"
 
 #include "engine/expansion.h"
-#include "vcl/bitmap_canvas.h"
+#include "vcl/raster/bitmap_canvas.h"
 
 #include <benchmark/benchmark.h>
 

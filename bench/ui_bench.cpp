@@ -3,9 +3,9 @@
 // of the picture area, and a megabyte pasted into the entry.
 #include "ui/form1.h"
 #include "ui/startup.h"
-#include "vcl/application.h"
+#include "vcl/forms/application.h"
 
-#include "vcl/line_editor.h"
+#include "vcl/controls/line_editor.h"
 #include <QApplication>
 #include <QClipboard>
 #include <benchmark/benchmark.h>

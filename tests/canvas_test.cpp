@@ -1,9 +1,9 @@
 // The bitmap canvas by its pixels.
-#include "vcl/bitmap_canvas.h"
+#include "vcl/raster/bitmap_canvas.h"
 
 #include "render/formula_renderer.h"
-#include "vcl/font_face.h"
-#include "vcl/system_colors.h"
+#include "vcl/raster/font_face.h"
+#include "vcl/raster/system_colors.h"
 
 #include <QFontMetrics>
 #include <QPainter>

@@ -2,7 +2,7 @@
 
 #include "ui/form1.h"
 #include "ui/startup.h"
-#include "vcl/bitmap_canvas.h"
+#include "vcl/raster/bitmap_canvas.h"
 
 #include <QTest>
 #include <QWidget>

@@ -2,8 +2,8 @@
 #include "form_fixture.h"
 
 #include "render/formula_renderer.h"
-#include "vcl/font_face.h"
-#include "vcl/system_colors.h"
+#include "vcl/raster/font_face.h"
+#include "vcl/raster/system_colors.h"
 
 #include <QApplication>
 #include <QFontMetrics>

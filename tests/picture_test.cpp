@@ -2,7 +2,7 @@
 // and by the accesses they make.
 #include "picture/draw_picture.h"
 
-#include "vcl/bitmap_canvas.h"
+#include "vcl/raster/bitmap_canvas.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "vcl/canvas.h"
+#include "vcl/graphics/canvas.h"
 
 #include <ostream>
 #include <string>

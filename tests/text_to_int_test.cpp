@@ -1,5 +1,5 @@
 // The runtime's reading of a text as a number: every rule, and where it wraps.
-#include "ui/text_to_int.h"
+#include "rtl/text_to_int.h"
 
 #include <gtest/gtest.h>
 

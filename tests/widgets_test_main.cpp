@@ -1,7 +1,7 @@
 // Test entry for suites that make windows: Qt's offscreen platform, a device
 // pixel ratio of 1 and the classic "Windows" look the layout was drawn for.
 #include "qt_test_environment.h"
-#include "vcl/application.h"
+#include "vcl/forms/application.h"
 
 #include <QApplication>
 #include <gtest/gtest.h>

@@ -2,9 +2,9 @@
 // images that get their bitmap at first use, and errors escaping a handler.
 #include "form_fixture.h"
 
-#include "vcl/application.h"
-#include "vcl/font_face.h"
-#include "vcl/line_editor.h"
+#include "vcl/controls/line_editor.h"
+#include "vcl/forms/application.h"
+#include "vcl/raster/font_face.h"
 
 #include <QClipboard>
 #include <QCoreApplication>

@@ -3,7 +3,7 @@
 // gives th-5.png (th, n = 5), ch-20-pos0.png and ch-20-pos50.png.
 #include "engine/expansion.h"
 #include "render/formula_renderer.h"
-#include "vcl/bitmap_canvas.h"
+#include "vcl/raster/bitmap_canvas.h"
 
 #include <QGuiApplication>
 

@@ -1,6 +1,6 @@
 #include "picture/draw_picture.h"
 
-#include "ui/text_to_int.h"
+#include "rtl/text_to_int.h"
 
 #include <array>
 #include <string_view>

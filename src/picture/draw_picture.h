@@ -1,7 +1,7 @@
 #pragma once
 
 #include "picture/picture_rows.h"
-#include "vcl/canvas.h"
+#include "vcl/graphics/canvas.h"
 
 namespace picture {
 

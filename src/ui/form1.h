@@ -1,11 +1,11 @@
 #pragma once
 
-#include "vcl/button.h"
-#include "vcl/edit.h"
-#include "vcl/form.h"
-#include "vcl/image.h"
-#include "vcl/label.h"
-#include "vcl/scroll_bar.h"
+#include "vcl/controls/button.h"
+#include "vcl/controls/edit.h"
+#include "vcl/controls/image.h"
+#include "vcl/controls/label.h"
+#include "vcl/controls/scroll_bar.h"
+#include "vcl/forms/form.h"
 
 #include <string>
 

@@ -1,9 +1,9 @@
 // The commands: the four buttons, the scroll bar and the entry check.
 #include "engine/expansion.h"
 #include "render/formula_renderer.h"
+#include "rtl/text_to_int.h"
 #include "ui/form1.h"
-#include "ui/text_to_int.h"
-#include "vcl/bitmap_canvas.h"
+#include "vcl/raster/bitmap_canvas.h"
 
 using namespace vcl;
 

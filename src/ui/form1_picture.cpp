@@ -1,7 +1,7 @@
 // The picture area: painted at every size request of the window.
 #include "picture/draw_picture.h"
 #include "ui/form1.h"
-#include "vcl/bitmap_canvas.h"
+#include "vcl/raster/bitmap_canvas.h"
 
 void TForm1::DrawPicture() { picture::PaintPicture(picture::PictureRows, *Image2->Canvas()); }
 

@@ -1,7 +1,7 @@
 // The program entry.
 #include "ui/form1.h"
 #include "ui/startup.h"
-#include "vcl/application.h"
+#include "vcl/forms/application.h"
 
 int main()
 {

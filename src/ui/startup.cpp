@@ -1,7 +1,7 @@
 #include "ui/startup.h"
 
 #include "ui/form1.h"
-#include "vcl/bitmap_canvas.h"
+#include "vcl/raster/bitmap_canvas.h"
 
 void PrepareMainForm(TForm1* form)
 {

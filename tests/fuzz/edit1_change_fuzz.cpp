@@ -1,9 +1,9 @@
 // Any entry typed into the real form: afterwards it is empty or reads as a
 // number from 1 to 20, and a button press with it draws without failing.
 #include "qt_for_fuzzing.h"
+#include "rtl/text_to_int.h"
 #include "ui/form1.h"
 #include "ui/startup.h"
-#include "ui/text_to_int.h"
 
 #include <QApplication>
 

@@ -3,7 +3,7 @@
 // may be asked for past character 415, and every bar stays on row 42.
 #include "qt_for_fuzzing.h"
 #include "render/formula_renderer.h"
-#include "vcl/bitmap_canvas.h"
+#include "vcl/raster/bitmap_canvas.h"
 
 #include <QGuiApplication>
 

@@ -1,5 +1,5 @@
 // Any text: the reading never fails, and agrees with how its rules compose.
-#include "ui/text_to_int.h"
+#include "rtl/text_to_int.h"
 
 #include <cstdint>
 #include <cstdlib>

@@ -1,0 +1,59 @@
+#pragma once
+
+#include "vcl/controls/bounds.h"
+#include "vcl/controls/object.h"
+#include "vcl/graphics/color.h"
+#include "vcl/graphics/font.h"
+
+namespace vcl {
+
+class TForm;
+
+// What every control has: bounds in its form's client area, visibility, a
+// tag, a font and a colour. A control takes its form's font and colour until
+// it is given its own.
+class TControl : public TObject, public TBounds<TControl> {
+public:
+    explicit TControl(TForm* owner);
+    ~TControl() override;
+    TControl(const TControl&) = delete;
+    TControl& operator=(const TControl&) = delete;
+
+    virtual void SetBounds(int left, int top, int width, int height);
+
+    bool Visible() const { return visible_; }
+    void SetVisible(bool visible);
+
+    int Tag() const { return tag_; }
+    void SetTag(int tag) { tag_ = tag; }
+
+    TFont* Font() { return &font_; }
+    bool ParentFont() const { return parentFont_; }
+    TColor Color() const { return color_; }
+    void SetColor(TColor color);
+    bool ParentColor() const { return parentColor_; }
+
+    TForm* Owner() const { return owner_; }
+
+    // Called by the form when its own font or colour changes.
+    void ParentFontChanged(const TFont& font);
+    void ParentColorChanged(TColor color);
+
+protected:
+    virtual void BoundsChanged() { }
+    virtual void VisibleChanged() { }
+    virtual void FontChanged() { }
+    virtual void ColorChanged() { }
+
+private:
+    TForm* owner_;
+    bool visible_ = true;
+    int tag_ = 0;
+    TFont font_;
+    bool parentFont_ = true;
+    bool applyingParentFont_ = false;
+    TColor color_ = clBtnFace;
+    bool parentColor_ = true;
+};
+
+}  // namespace vcl

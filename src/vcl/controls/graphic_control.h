@@ -1,0 +1,31 @@
+#pragma once
+
+#include "vcl/controls/control.h"
+
+class QPainter;
+
+namespace vcl {
+
+// A control without a window of its own (labels, images): the form paints it
+// on its client area, in the order the controls were made, below every
+// control that has a window.
+class TGraphicControl : public TControl {
+public:
+    explicit TGraphicControl(TForm* owner);
+    ~TGraphicControl() override;
+
+    // Paints the control with the painter's origin at the control's top-left.
+    virtual void Paint(QPainter& painter) = 0;
+
+protected:
+    // Asks for a repaint of the control's rectangle once the running handler
+    // has returned.
+    void Invalidate();
+
+    void BoundsChanged() override { Invalidate(); }
+    void VisibleChanged() override { Invalidate(); }  // what lies under it changes
+    void FontChanged() override { Invalidate(); }
+    void ColorChanged() override { Invalidate(); }
+};
+
+}  // namespace vcl

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "vcl/controls/graphic_control.h"
+
+#include <memory>
+
+namespace vcl {
+
+class TBitmapCanvas;
+
+// An image control that shows a bitmap at its top-left, unscaled. It has no
+// bitmap until its canvas is first asked for: then one of the control's size
+// at that moment is made, white, and kept for good. Drawing on the canvas
+// asks for a repaint, which happens after the running handler has returned.
+class TImage : public TGraphicControl {
+public:
+    explicit TImage(TForm* owner);
+    ~TImage() override;
+
+    TBitmapCanvas* Canvas();
+    bool HasPicture() const { return bitmap_ != nullptr; }
+
+    void Paint(QPainter& painter) override;
+
+private:
+    std::unique_ptr<TBitmapCanvas> bitmap_;
+    bool repaintAsked_ = false;  // spares a repaint request for every pixel written
+};
+
+}  // namespace vcl

@@ -1,0 +1,66 @@
+#include "vcl/controls/label.h"
+
+#include "vcl/raster/font_face.h"
+#include "vcl/raster/system_colors.h"
+
+#include <QFontMetrics>
+#include <QPainter>
+
+namespace vcl {
+
+TLabel::TLabel(TForm* owner) : TGraphicControl(owner) { AdjustSize(); }
+
+void TLabel::SetCaption(const std::string& caption)
+{
+    if (caption == caption_)
+        return;
+    caption_ = caption;
+    AdjustSize();
+    Invalidate();
+}
+
+void TLabel::SetAutoSize(bool autoSize)
+{
+    if (autoSize == autoSize_)
+        return;
+    autoSize_ = autoSize;
+    AdjustSize();
+}
+
+void TLabel::SetWordWrap(bool wordWrap)
+{
+    if (wordWrap == wordWrap_)
+        return;
+    wordWrap_ = wordWrap;
+    AdjustSize();
+}
+
+void TLabel::FontChanged()
+{
+    AdjustSize();
+    TGraphicControl::FontChanged();
+}
+
+void TLabel::AdjustSize()
+{
+    if (!autoSize_)
+        return;
+    const FontFace& face = ResolveFontFace(*Font());
+    const int width = QFontMetrics(face.font).horizontalAdvance(QString::fromStdString(caption_));
+    SetBounds(Left(), Top(), width, face.cellHeight);
+}
+
+void TLabel::Paint(QPainter& painter)
+{
+    const QRect area(0, 0, Width(), Height());
+    painter.fillRect(area, QColor::fromRgb(ColorToRgb(Color())));
+    if (caption_.empty())
+        return;
+    const FontFace& face = ResolveFontFace(*Font());
+    painter.setClipRect(area);
+    painter.setFont(face.font);
+    painter.setPen(QColor::fromRgb(ColorToRgb(Font()->Color())));
+    painter.drawText(0, face.ascent, QString::fromStdString(caption_));
+}
+
+}  // namespace vcl

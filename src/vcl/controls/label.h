@@ -1,0 +1,36 @@
+#pragma once
+
+#include "vcl/controls/graphic_control.h"
+
+#include <string>
+
+namespace vcl {
+
+// A one-line, left-aligned caption on an opaque rectangle of its Color. With
+// AutoSize it fits its size to the caption when it is made and when caption,
+// font, word wrapping or AutoSize change; a size set in between holds.
+class TLabel : public TGraphicControl {
+public:
+    explicit TLabel(TForm* owner);
+
+    const std::string& Caption() const { return caption_; }
+    void SetCaption(const std::string& caption);
+    bool AutoSize() const { return autoSize_; }
+    void SetAutoSize(bool autoSize);
+    bool WordWrap() const { return wordWrap_; }
+    void SetWordWrap(bool wordWrap);
+
+    void Paint(QPainter& painter) override;
+
+protected:
+    void FontChanged() override;
+
+private:
+    void AdjustSize();
+
+    std::string caption_;
+    bool autoSize_ = true;
+    bool wordWrap_ = false;
+};
+
+}  // namespace vcl

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+namespace vcl {
+
+// The root of everything that can send an event.
+class TObject {
+public:
+    virtual ~TObject() = default;
+};
+
+enum TShiftStateBit : std::uint8_t {
+    ssShift = 1 << 0,
+    ssAlt = 1 << 1,
+    ssCtrl = 1 << 2,
+    ssLeft = 1 << 3,
+    ssRight = 1 << 4,
+    ssMiddle = 1 << 5,
+};
+using TShiftState = std::uint8_t;  // a set of TShiftStateBit
+
+using TNotifyEvent = std::function<void(TObject* Sender)>;
+using TMouseMoveEvent = std::function<void(TObject* Sender, TShiftState Shift, int X, int Y)>;
+using TCanResizeEvent
+    = std::function<void(TObject* Sender, int& NewWidth, int& NewHeight, bool& Resize)>;
+
+// Runs an event handler. An error that escapes it goes to the handler-error
+// sink (the application shows it to the user) and no further, so the message
+// loop carries on.
+void RunHandler(const std::function<void()>& handler) noexcept;
+
+// Where RunHandler sends the text of an error that escaped a handler. The
+// application installs its message box here; without a sink the error is
+// dropped.
+void SetHandlerErrorSink(std::function<void(const std::string& message)> sink);
+
+// Binds a form's method as an event handler: Button1->OnClick = Handler(this,
+// &TForm1::Button1Click).
+template <typename Form, typename... Args> auto Handler(Form* form, void (Form::*method)(Args...))
+{
+    return [form, method](Args... args) { (form->*method)(args...); };
+}
+
+}  // namespace vcl

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "vcl/controls/control.h"
+
+class QWidget;
+
+namespace vcl {
+
+// A control with a window of its own (edits, buttons, scroll bars): a Qt
+// widget on the form's client area, above every graphic control, taking part
+// in the tab order by TabOrder.
+class TWinControl : public TControl {
+public:
+    TWinControl(TForm* owner, QWidget* widget);
+    ~TWinControl() override;
+
+    int TabOrder() const { return tabOrder_; }
+    void SetTabOrder(int order);
+    bool Focused() const;
+    void SetFocus();
+
+    QWidget* Widget() const { return widget_; }
+
+protected:
+    void BoundsChanged() override;
+    void VisibleChanged() override;
+    void FontChanged() override;
+
+private:
+    QWidget* widget_;
+    int tabOrder_ = 0;
+};
+
+}  // namespace vcl

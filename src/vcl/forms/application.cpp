@@ -1,0 +1,98 @@
+#include "vcl/forms/application.h"
+
+#include "vcl/controls/object.h"
+#include "vcl/forms/desktop_probe.h"
+#include "vcl/forms/form.h"
+
+#include <QFile>
+#include <QIcon>
+#include <QMessageBox>
+#include <QStyleFactory>
+
+#include <cctype>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+
+namespace vcl {
+
+namespace {
+TApplication theApplication;
+}
+TApplication* Application = &theApplication;
+
+TApplication::TApplication()
+{
+    SetHandlerErrorSink([this](const std::string& message) { ShowException(message); });
+}
+TApplication::~TApplication() = default;
+
+std::string TitleFromFileName(const std::string& fileName)
+{
+    std::string title = fileName.substr(0, fileName.find('.'));
+    for (std::size_t i = 1; i < title.size(); ++i)
+        title[i] = static_cast<char>(std::tolower(static_cast<unsigned char>(title[i])));
+    return title;
+}
+
+void UseClassicStyle()
+{
+    if (QStyle* style = QStyleFactory::create(QStringLiteral("Windows")))
+        QApplication::setStyle(style);
+}
+
+void TApplication::Initialize()
+{
+    const DesktopProbe desktop;
+    if (!desktop.Available()) {
+        std::fprintf(stderr, "%s\n", desktop.Why().c_str());
+        std::exit(1);
+    }
+    // The layout and both drawing areas are laid out in device pixels, the
+    // formula and the picture pixel by pixel; a desktop that asks Qt to scale
+    // windows (an Xft.dpi of 120 or 144) would blur them. So one layout pixel
+    // is one screen pixel, unless whoever starts the program says otherwise.
+    setenv("QT_ENABLE_HIGHDPI_SCALING", "0", 0);
+    std::error_code error;
+    const std::filesystem::path executable = std::filesystem::read_symlink("/proc/self/exe", error);
+    static std::string programName
+        = error ? std::string("kestrin2009") : executable.filename().string();
+    static char* argv[] = { programName.data(), nullptr };
+    static int argc = 1;
+    qt_ = std::make_unique<QApplication>(argc, argv);
+    title_ = TitleFromFileName(programName);
+    UseClassicStyle();
+    // The application's icon, which its windows take, is the program's
+    // MAINICON resource where the program carries one.
+    if (QFile::exists(QStringLiteral(":/MAINICON")))
+        QApplication::setWindowIcon(QIcon(QStringLiteral(":/MAINICON")));
+}
+
+void TApplication::AddForm(TForm* form)
+{
+    forms_.emplace_back(form);
+    if (!mainForm_)
+        mainForm_ = form;
+}
+
+void TApplication::Run()
+{
+    if (!mainForm_)
+        return;
+    mainForm_->Show();
+    QApplication::exec();
+    forms_.clear();
+    mainForm_ = nullptr;
+    qt_.reset();
+}
+
+void TApplication::ShowException(const std::string& message)
+{
+    if (OnException) {
+        OnException(message);
+        return;
+    }
+    QMessageBox::critical(nullptr, QString::fromStdString(title_), QString::fromStdString(message));
+}
+
+}  // namespace vcl

@@ -1,0 +1,236 @@
+#include "vcl/forms/form.h"
+
+#include "vcl/controls/graphic_control.h"
+#include "vcl/controls/win_control.h"
+#include "vcl/forms/form_window.h"
+#include "vcl/raster/font_face.h"
+#include "vcl/raster/system_colors.h"
+
+#include <QPainter>
+
+#include <algorithm>
+
+namespace vcl {
+
+TForm::TForm() : window_(std::make_unique<FormWindow>(*this)), client_(new FormClient(*this))
+{
+    window_->setWidget(client_);
+    window_->setAttribute(Qt::WA_QuitOnClose);
+    window_->setFocusPolicy(Qt::NoFocus);  // the frame around the client area takes no focus
+    window_->winId();  // the native window exists from here on, hidden
+    client_->setAutoFillBackground(true);
+    SetColor(clBtnFace);
+    font_.OnChange = [this] {
+        for (TGraphicControl* control : graphicControls_)
+            control->ParentFontChanged(font_);
+        for (TWinControl* control : winControls_)
+            control->ParentFontChanged(font_);
+        client_->setFont(ResolveFontFace(font_).font);
+    };
+}
+
+// The form owns its controls. The window, and with it every control's widget,
+// goes first, so that no widget outlives the control it reports to.
+TForm::~TForm()
+{
+    window_.reset();
+    for (TGraphicControl* control : graphicControls_)
+        delete control;
+    for (TWinControl* control : winControls_)
+        delete control;
+}
+
+QWidget* TForm::Window() const { return window_.get(); }
+QWidget* TForm::ClientWidget() const { return client_; }
+
+int TForm::ClientWidth() const { return window_->viewport()->width(); }
+int TForm::ClientHeight() const { return window_->viewport()->height(); }
+
+std::string TForm::Caption() const { return window_->windowTitle().toStdString(); }
+
+void TForm::SetCaption(const std::string& caption)
+{
+    window_->setWindowTitle(QString::fromStdString(caption));
+}
+
+void TForm::SetColor(TColor color)
+{
+    color_ = color;
+    QPalette palette = client_->palette();
+    palette.setColor(QPalette::Window, QColor::fromRgb(ColorToRgb(color)));
+    client_->setPalette(palette);
+    for (TGraphicControl* control : graphicControls_)
+        control->ParentColorChanged(color);
+}
+
+void TForm::SetActiveControl(TWinControl* control)
+{
+    activeControl_ = control;
+    if (control)
+        control->SetFocus();
+}
+
+bool TForm::Visible() const { return window_->isVisible(); }
+
+void TForm::Show() { window_->show(); }
+
+void TForm::Close() { window_->close(); }
+
+void TForm::AddGraphicControl(TGraphicControl* control) { graphicControls_.push_back(control); }
+
+int TForm::AddWinControl(TWinControl* control)
+{
+    winControls_.push_back(control);
+    return static_cast<int>(winControls_.size()) - 1;
+}
+
+void TForm::TabOrderChanged()
+{
+    std::vector<TWinControl*> order = winControls_;
+    std::stable_sort(order.begin(), order.end(),
+        [](TWinControl* a, TWinControl* b) { return a->TabOrder() < b->TabOrder(); });
+    for (std::size_t i = 1; i < order.size(); ++i)
+        QWidget::setTabOrder(order[i - 1]->Widget(), order[i]->Widget());
+}
+
+void TForm::ControlBoundsChanged(const QRect& oldBounds)
+{
+    InvalidateClientRect(oldBounds);
+    // The client area is at least as large as its controls reach; the scroll
+    // area shows scroll bars when the window is smaller.
+    QSize extent(0, 0);
+    auto reach = [&extent](const TControl* c) {
+        extent = extent.expandedTo(QSize(c->Left() + c->Width(), c->Top() + c->Height()));
+    };
+    for (const TGraphicControl* c : graphicControls_)
+        reach(c);
+    for (const TWinControl* c : winControls_)
+        reach(c);
+    client_->setMinimumSize(extent);
+}
+
+void TForm::InvalidateClientRect(const QRect& rect)
+{
+    if (!rect.isEmpty())
+        client_->update(rect);
+}
+
+void TForm::PaintClient(QPainter& painter, const QRect& area)
+{
+    for (TGraphicControl* control : graphicControls_) {
+        if (!control->Visible() || !control->BoundsRect().intersects(area))
+            continue;
+        painter.save();
+        painter.translate(control->Left(), control->Top());
+        painter.setClipRect(0, 0, control->Width(), control->Height());
+        control->Paint(painter);
+        painter.restore();
+    }
+}
+
+void TForm::ClientMouseMove(TShiftState shift, int x, int y)
+{
+    // Over a graphic control the move is that control's, not the form's.
+    for (const TGraphicControl* control : graphicControls_)
+        if (control->Visible() && control->BoundsRect().contains(x, y))
+            return;
+    if (OnMouseMove)
+        RunHandler([&] { OnMouseMove(this, shift, x, y); });
+}
+
+bool TForm::RaiseCanResize(int& width, int& height)
+{
+    bool resize = true;
+    if (OnCanResize)
+        RunHandler([&] { OnCanResize(this, width, height, resize); });
+    return resize;
+}
+
+void TForm::SetBounds(int left, int top, int width, int height)
+{
+    if (QRect(left, top, width, height) == bounds_)
+        return;
+    if (!RaiseCanResize(width, height))
+        return;
+    bounds_ = QRect(left, top, width, height);
+    ApplyBounds();
+}
+
+QMargins TForm::FrameMargins() const
+{
+    const QRect frame = window_->frameGeometry();
+    const QRect inner = window_->geometry();
+    return QMargins(inner.left() - frame.left(), inner.top() - frame.top(),
+        frame.right() - inner.right(), frame.bottom() - inner.bottom());
+}
+
+void TForm::ApplyBounds()
+{
+    applying_ = true;
+    const int width = bounds_.width() - margins_.left() - margins_.right();
+    const int height = bounds_.height() - margins_.top() - margins_.bottom();
+    window_->resize(std::max(width, 1), std::max(height, 1));
+    window_->move(bounds_.topLeft());  // a shown window's position is its frame's
+    applying_ = false;
+}
+
+// Once shown, the window manager tells how large its frame is; the window is
+// then placed once more so that frame and all take the form's bounds. This is
+// the layer placing the window, not a size proposed to the form.
+bool TForm::SyncFrame()
+{
+    if (!window_->isVisible())
+        return false;
+    const QMargins margins = FrameMargins();
+    if (margins == margins_)
+        return false;
+    margins_ = margins;
+    if (placed_)
+        return false;
+    placed_ = true;
+    ApplyBounds();
+    return true;
+}
+
+// The window manager frames a window before it is first painted; the frame is
+// looked at then, once the paint is over, and the window is placed for good.
+void TForm::WindowPainted()
+{
+    if (placed_ || syncQueued_)
+        return;
+    syncQueued_ = true;
+    QMetaObject::invokeMethod(
+        window_.get(),
+        [this] {
+            SyncFrame();
+            placed_ = true;
+        },
+        Qt::QueuedConnection);
+}
+
+void TForm::WindowResized()
+{
+    if (applying_ || SyncFrame())
+        return;
+    int width = window_->width() + margins_.left() + margins_.right();
+    int height = window_->height() + margins_.top() + margins_.bottom();
+    if (QSize(width, height) == bounds_.size())
+        return;
+    const QSize proposed(width, height);
+    if (RaiseCanResize(width, height))
+        bounds_.setSize(QSize(width, height));
+    // A veto keeps the old size and an answer gives another: the window is
+    // put right once the size it is taking now has been applied.
+    if (bounds_.size() != proposed)
+        QMetaObject::invokeMethod(
+            window_.get(), [this] { ApplyBounds(); }, Qt::QueuedConnection);
+}
+
+void TForm::WindowMoved()
+{
+    if (applying_ || SyncFrame())
+        return;
+    bounds_.moveTopLeft(window_->frameGeometry().topLeft());
+}
+
+}  // namespace vcl

@@ -1,0 +1,97 @@
+#pragma once
+
+#include "vcl/controls/bounds.h"
+#include "vcl/controls/object.h"
+#include "vcl/graphics/color.h"
+#include "vcl/graphics/font.h"
+
+#include <QMargins>
+#include <QRect>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+class QPainter;
+class QWidget;
+
+namespace vcl {
+
+class TControl;
+class TGraphicControl;
+class TWinControl;
+class FormWindow;
+class FormClient;
+
+// A top-level window. Its bounds are the outer ones, frame and title bar
+// included where a window manager draws a frame. OnCanResize is raised for
+// every size the user proposes (border drags, maximize, restore) and for every
+// assignment to Left, Top, Width, Height or the bounds that changes one of
+// them; never for one that changes nothing nor for a move by the title bar.
+// A handler that clears Resize keeps the old size. The client area gets scroll
+// bars when the window is smaller than its controls.
+class TForm : public TObject, public TBounds<TForm> {
+public:
+    TForm();
+    ~TForm() override;
+    TForm(const TForm&) = delete;
+    TForm& operator=(const TForm&) = delete;
+
+    void SetBounds(int left, int top, int width, int height);
+    int ClientWidth() const;
+    int ClientHeight() const;
+
+    std::string Caption() const;
+    void SetCaption(const std::string& caption);
+    TFont* Font() { return &font_; }
+    TColor Color() const { return color_; }
+    void SetColor(TColor color);
+
+    TWinControl* ActiveControl() const { return activeControl_; }
+    void SetActiveControl(TWinControl* control);
+
+    bool Visible() const;
+    void Show();
+    void Close();
+
+    TCanResizeEvent OnCanResize;
+    TMouseMoveEvent OnMouseMove;
+
+    // The Qt side, for the controls and for tests.
+    QWidget* Window() const;
+    QWidget* ClientWidget() const;
+
+    // Used by the controls.
+    void AddGraphicControl(TGraphicControl* control);
+    int AddWinControl(TWinControl* control);  // gives the control's tab order
+    void TabOrderChanged();
+    void ControlBoundsChanged(const QRect& oldBounds);
+    void InvalidateClientRect(const QRect& rect);
+
+    // Used by the form's Qt window.
+    void PaintClient(QPainter& painter, const QRect& area);
+    void ClientMouseMove(TShiftState shift, int x, int y);
+    void WindowResized();
+    void WindowMoved();
+    void WindowPainted();
+
+private:
+    void ApplyBounds();
+    bool SyncFrame();
+    QMargins FrameMargins() const;
+    bool RaiseCanResize(int& width, int& height);
+
+    std::unique_ptr<FormWindow> window_;
+    FormClient* client_;
+    QMargins margins_;  // of the frame, once the window manager has told
+    bool applying_ = false;  // the layer itself is moving or sizing the window
+    bool placed_ = false;  // the window was put at its bounds, frame included
+    bool syncQueued_ = false;  // the look at the frame after the first paint is on its way
+    TFont font_;
+    TColor color_ = clBtnFace;
+    TWinControl* activeControl_ = nullptr;
+    std::vector<TGraphicControl*> graphicControls_;  // in creation order
+    std::vector<TWinControl*> winControls_;  // in creation order
+};
+
+}  // namespace vcl

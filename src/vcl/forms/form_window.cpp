@@ -1,0 +1,76 @@
+#include "vcl/forms/form_window.h"
+
+#include "vcl/forms/form.h"
+#include "vcl/raster/system_colors.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+namespace vcl {
+namespace {
+
+TShiftState ShiftState(const QMouseEvent& event)
+{
+    TShiftState shift = 0;
+    const Qt::KeyboardModifiers modifiers = event.modifiers();
+    if (modifiers & Qt::ShiftModifier)
+        shift |= ssShift;
+    if (modifiers & Qt::AltModifier)
+        shift |= ssAlt;
+    if (modifiers & Qt::ControlModifier)
+        shift |= ssCtrl;
+    if (event.buttons() & Qt::LeftButton)
+        shift |= ssLeft;
+    if (event.buttons() & Qt::RightButton)
+        shift |= ssRight;
+    if (event.buttons() & Qt::MiddleButton)
+        shift |= ssMiddle;
+    return shift;
+}
+
+}  // namespace
+
+FormClient::FormClient(TForm& form) : form_(form) { setMouseTracking(true); }
+
+void FormClient::paintEvent(QPaintEvent* event)
+{
+    QPainter painter(this);
+    form_.PaintClient(painter, event->rect());
+    form_.WindowPainted();
+}
+
+void FormClient::mouseMoveEvent(QMouseEvent* event)
+{
+    const QPoint at = event->position().toPoint();
+    form_.ClientMouseMove(ShiftState(*event), at.x(), at.y());
+    QWidget::mouseMoveEvent(event);
+}
+
+void FormClient::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::PaletteChange) {
+        ForgetSystemColors();
+        update();
+    }
+    QWidget::changeEvent(event);
+}
+
+FormWindow::FormWindow(TForm& form) : form_(form)
+{
+    setFrameShape(QFrame::NoFrame);
+    setWidgetResizable(true);
+}
+
+void FormWindow::resizeEvent(QResizeEvent* event)
+{
+    QScrollArea::resizeEvent(event);
+    form_.WindowResized();
+}
+
+void FormWindow::moveEvent(QMoveEvent* event)
+{
+    QScrollArea::moveEvent(event);
+    form_.WindowMoved();
+}
+
+}  // namespace vcl

@@ -1,0 +1,18 @@
+#include "vcl/graphics/font.h"
+
+namespace vcl {
+
+void TFont::Assign(const TFont& other)
+{
+    if (*this == other)
+        return;
+    name_ = other.name_;
+    height_ = other.height_;
+    color_ = other.color_;
+    charset_ = other.charset_;
+    style_ = other.style_;
+    if (OnChange)
+        OnChange();
+}
+
+}  // namespace vcl

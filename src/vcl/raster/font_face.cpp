@@ -1,0 +1,129 @@
+#include "vcl/raster/font_face.h"
+
+#include <QFontMetrics>
+#include <QStringList>
+
+#include <algorithm>
+#include <map>
+#include <tuple>
+
+namespace vcl {
+namespace {
+
+struct BitmapSize {
+    int characterHeight;
+    int lineHeight;
+};
+
+// The sizes "MS Sans Serif" comes in at 96 pixels per inch: 8, 10, 12, 14, 18
+// and 24 points. A request between two sizes takes the smaller one.
+constexpr BitmapSize kMsSansSerifSizes[] = {
+    { 11, 13 },
+    { 13, 16 },
+    { 16, 20 },
+    { 19, 24 },
+    { 24, 29 },
+    { 32, 37 },
+};
+
+bool IsMsSansSerif(const std::string& name) { return name == "MS Sans Serif"; }
+
+int MsSansSerifLineHeight(int characterHeight)
+{
+    int line = kMsSansSerifSizes[0].lineHeight;
+    for (const auto& size : kMsSansSerifSizes)
+        if (size.characterHeight <= characterHeight)
+            line = size.lineHeight;
+    return line;
+}
+
+// "MS Sans Serif" is seldom installed. Its TrueType successor shares the
+// character widths of Arial, so the faces with Arial's metrics come next;
+// without any of them the font matcher picks a sans-serif face. The list goes
+// to the matcher whole: asking the font database face by face costs a full
+// scan of it at start-up.
+QStringList FamiliesFor(const std::string& name)
+{
+    QStringList families { QString::fromStdString(name) };
+    if (IsMsSansSerif(name))
+        families << QStringLiteral("Microsoft Sans Serif") << QStringLiteral("Arial")
+                 << QStringLiteral("Liberation Sans");
+    return families;
+}
+
+QFont BaseFont(const TFont& font)
+{
+    QFont q;
+    q.setFamilies(FamiliesFor(font.Name()));
+    q.setStyleHint(QFont::SansSerif);
+    q.setBold(font.Style() & fsBold);
+    q.setItalic(font.Style() & fsItalic);
+    q.setUnderline(font.Style() & fsUnderline);
+    q.setStrikeOut(font.Style() & fsStrikeOut);
+    return q;
+}
+
+// The largest pixel size whose ascent plus descent fits in cellHeight. Every
+// size tried costs a font engine, which matters at start-up: sans-serif line
+// heights run close to 1.15 times the pixel size, so that guess and a step or
+// two settle it, and a cell once fitted is remembered for the face.
+FontFace FitCell(QFont q, int cellHeight)
+{
+    using Key = std::pair<QString, int>;
+    static std::map<Key, std::pair<int, int>> fitted;  // (pixel size, ascent)
+    const int cell = std::max(cellHeight, 1);
+    const Key key { q.key(), cell };
+    auto found = fitted.find(key);
+    if (found == fitted.end()) {
+        std::map<int, int> heights;
+        auto heightAt = [&](int px) {
+            auto known = heights.find(px);
+            if (known == heights.end()) {
+                q.setPixelSize(px);
+                known = heights.emplace(px, QFontMetrics(q).height()).first;
+            }
+            return known->second;
+        };
+        int px = std::max(1, cell * 20 / 23);
+        while (px > 1 && heightAt(px) > cell)
+            --px;
+        while (heightAt(px + 1) <= cell)
+            ++px;
+        q.setPixelSize(px);
+        found = fitted.emplace(key, std::pair { px, QFontMetrics(q).ascent() }).first;
+    }
+    q.setPixelSize(found->second.first);
+    FontFace face;
+    face.font = q;
+    face.cellHeight = cellHeight;
+    face.ascent = found->second.second;
+    return face;
+}
+
+FontFace Resolve(const TFont& font)
+{
+    QFont q = BaseFont(font);
+    const int height = font.Height() == 0 ? -11 : font.Height();
+    if (height > 0)
+        return FitCell(q, height);
+    if (IsMsSansSerif(font.Name()))
+        return FitCell(q, MsSansSerifLineHeight(-height));
+    q.setPixelSize(-height);
+    const QFontMetrics metrics(q);
+    return FontFace { q, metrics.height(), metrics.ascent() };
+}
+
+}  // namespace
+
+const FontFace& ResolveFontFace(const TFont& font)
+{
+    using Key = std::tuple<std::string, int, TFontStyles>;
+    static std::map<Key, FontFace> cache;
+    const Key key { font.Name(), font.Height(), font.Style() };
+    auto found = cache.find(key);
+    if (found == cache.end())
+        found = cache.emplace(key, Resolve(font)).first;
+    return found->second;
+}
+
+}  // namespace vcl
