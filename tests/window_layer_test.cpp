@@ -1,16 +1,27 @@
-// The window layer's own rules: size requests, labels that size themselves,
-// images that get their bitmap at first use, and errors escaping a handler.
-#include "form_fixture.h"
-
+// The window layer's own rules: size requests, controls that may be destroyed
+// before their form, labels that size themselves, images that get their
+// bitmap at first use, and errors escaping a handler.
+#include "vcl/controls/button.h"
+#include "vcl/controls/image.h"
+#include "vcl/controls/label.h"
 #include "vcl/controls/line_editor.h"
 #include "vcl/forms/application.h"
+#include "vcl/forms/form.h"
+#include "vcl/raster/bitmap_canvas.h"
 #include "vcl/raster/font_face.h"
 
 #include <QClipboard>
 #include <QCoreApplication>
 #include <QFontMetrics>
 #include <QGuiApplication>
+#include <QImage>
+#include <QPointer>
 #include <QPushButton>
+#include <QTest>
+#include <QWidget>
+#include <gtest/gtest.h>
+
+#include <functional>
 
 #include <stdexcept>
 #include <vector>
@@ -107,18 +118,6 @@ TEST_F(SizeRequestTest, TheUsersSizesAreProposedAndMovesAreNot)
     EXPECT_EQ(form.Left(), 300);
 }
 
-TEST_F(SizeRequestTest, NoneWhileAFormIsMadeFromItsLayout)
-{
-    int raised = 0;
-    TForm1 made;  // sets its bounds before its events are wired
-    made.OnCanResize = [&](TObject*, int&, int&, bool&) { ++raised; };
-    made.SetWidth(609);
-    made.SetHeight(383);
-    EXPECT_EQ(raised, 0);
-    made.SetWidth(610);
-    EXPECT_EQ(raised, 1);
-}
-
 TEST_F(SizeRequestTest, ASmallWindowScrollsItsClientArea)
 {
     auto* button = new TButton(&form);
@@ -129,21 +128,45 @@ TEST_F(SizeRequestTest, ASmallWindowScrollsItsClientArea)
     EXPECT_LT(form.ClientWidth(), 200 + 1);
 }
 
-TEST_F(MainFormTest, ASizeRequestPaintsThePictureAndAnOrdinaryStartDoesNot)
+// State: a shown form with a red label, a button with the focus and a second
+// button. Action: the label and the focused button are destroyed before the
+// form. Expected: the form paints and tabs without them, forgets its active
+// control, and the button's widget went with it; the form's own destruction
+// then destroys only what is left (the sanitizer build reports a second
+// delete or a use of a destroyed control).
+TEST(Ownership, AControlDestroyedBeforeItsFormLeavesIt)
 {
-    Show();
-    EXPECT_EQ(Form1->Image2->Canvas()->Pixels(10, 10), clBlack);
-    const QSize frame = Form1->Window()->frameGeometry().size() - Form1->Window()->size();
-    Form1->Window()->resize(QSize(640, 400) - frame);
-    EXPECT_EQ(sizeRequests, 1);
-    EXPECT_EQ(Form1->Width(), 640);
-    EXPECT_NE(Form1->Image2->Canvas()->Pixels(10, 10), clBlack);
+    TForm form;
+    form.SetBounds(0, 0, 200, 100);
+    auto* label = new TLabel(&form);
+    label->SetAutoSize(false);
+    label->SetBounds(10, 10, 30, 20);
+    label->SetColor(clRed);
+    auto* first = new TButton(&form);
+    first->SetBounds(50, 10, 40, 20);
+    auto* second = new TButton(&form);
+    second->SetBounds(100, 10, 40, 20);
+    form.Show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(form.Window()));
+    form.SetActiveControl(first);
+    ASSERT_EQ(form.ClientWidget()->grab().toImage().pixel(20, 20), qRgb(255, 0, 0));
+
+    const QPointer<QWidget> firstWidget = first->Widget();
+    delete label;
+    delete first;
+    EXPECT_TRUE(firstWidget.isNull());
+    EXPECT_EQ(form.ActiveControl(), nullptr);
+    const QImage shown = form.ClientWidget()->grab().toImage();
+    EXPECT_EQ(shown.pixel(20, 20), shown.pixel(5, 5));
+    second->SetTabOrder(0);  // the tab chain is made of the controls that are left
+    second->SetFocus();
+    EXPECT_TRUE(second->Focused());
 }
 
 TEST(Label, SizesItselfOnlyWhenCaptionFontOrAutoSizeChange)
 {
     TForm form;
-    TLabel& label = *new TLabel(&form);  // the form owns its controls
+    TLabel& label = *new TLabel(&form);  // the form destroys the controls left on it
     label.SetBounds(5, 5, 200, 50);
     label.SetCaption("abc");
     const QFontMetrics metrics(ResolveFontFace(*label.Font()).font);

@@ -21,8 +21,8 @@ protected:
 
 }  // namespace
 
-TButton::TButton(TForm* owner)
-    : TWinControl(owner, new ButtonWidget), button_(static_cast<QPushButton*>(Widget()))
+TButton::TButton(ControlParent* parent)
+    : TWinControl(parent, new ButtonWidget), button_(static_cast<QPushButton*>(Widget()))
 {
     button_->setAutoDefault(false);
     button_->setFocusPolicy(Qt::StrongFocus);

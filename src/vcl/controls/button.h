@@ -12,7 +12,7 @@ namespace vcl {
 // the focus, for Enter.
 class TButton : public TWinControl {
 public:
-    explicit TButton(TForm* owner);
+    explicit TButton(ControlParent* parent);
 
     std::string Caption() const;
     void SetCaption(const std::string& caption);

@@ -1,14 +1,12 @@
 #include "vcl/controls/control.h"
 
-#include "vcl/forms/form.h"
-
 namespace vcl {
 
-TControl::TControl(TForm* owner) : owner_(owner)
+TControl::TControl(ControlParent* parent) : parent_(parent)
 {
-    if (owner_) {
-        font_.Assign(*owner_->Font());
-        color_ = owner_->Color();
+    if (parent_) {
+        font_.Assign(parent_->ControlFont());
+        color_ = parent_->ControlColor();
     }
     font_.OnChange = [this] {
         if (!applyingParentFont_)
@@ -27,8 +25,8 @@ void TControl::SetBounds(int left, int top, int width, int height)
     const QRect old = bounds_;
     bounds_ = bounds;
     BoundsChanged();
-    if (owner_)
-        owner_->ControlBoundsChanged(old);
+    if (parent_)
+        parent_->ControlBoundsChanged(old);
 }
 
 void TControl::SetVisible(bool visible)

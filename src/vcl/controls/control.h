@@ -1,20 +1,20 @@
 #pragma once
 
 #include "vcl/controls/bounds.h"
+#include "vcl/controls/control_parent.h"
 #include "vcl/controls/object.h"
 #include "vcl/graphics/color.h"
 #include "vcl/graphics/font.h"
 
 namespace vcl {
 
-class TForm;
-
-// What every control has: bounds in its form's client area, visibility, a
-// tag, a font and a colour. A control takes its form's font and colour until
-// it is given its own.
+// What every control has: bounds in its parent's client area, visibility, a
+// tag, a font and a colour. A control takes its parent's font and colour
+// until it is given its own. It may be destroyed at any time: it leaves its
+// parent then, and its parent destroys the controls still on it.
 class TControl : public TObject, public TBounds<TControl> {
 public:
-    explicit TControl(TForm* owner);
+    explicit TControl(ControlParent* parent);
     ~TControl() override;
     TControl(const TControl&) = delete;
     TControl& operator=(const TControl&) = delete;
@@ -33,20 +33,20 @@ public:
     void SetColor(TColor color);
     bool ParentColor() const { return parentColor_; }
 
-    TForm* Owner() const { return owner_; }
-
-    // Called by the form when its own font or colour changes.
+    // Called by the parent when its own font or colour changes.
     void ParentFontChanged(const TFont& font);
     void ParentColorChanged(TColor color);
 
 protected:
+    ControlParent* Parent() const { return parent_; }
+
     virtual void BoundsChanged() { }
     virtual void VisibleChanged() { }
     virtual void FontChanged() { }
     virtual void ColorChanged() { }
 
 private:
-    TForm* owner_;
+    ControlParent* parent_;
     bool visible_ = true;
     int tag_ = 0;
     TFont font_;

@@ -5,8 +5,8 @@
 
 namespace vcl {
 
-TEdit::TEdit(TForm* owner)
-    : TWinControl(owner, new LineEditor), edit_(static_cast<LineEditor*>(Widget()))
+TEdit::TEdit(ControlParent* parent)
+    : TWinControl(parent, new LineEditor), edit_(static_cast<LineEditor*>(Widget()))
 {
     SetColor(clWindow);
     edit_->onTextChanged = [this] {

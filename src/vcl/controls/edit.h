@@ -13,7 +13,7 @@ class LineEditor;
 // setting the text it already holds changes nothing and raises nothing.
 class TEdit : public TWinControl {
 public:
-    explicit TEdit(TForm* owner);
+    explicit TEdit(ControlParent* parent);
 
     std::string Text() const;
     void SetText(const std::string& text);

@@ -1,21 +1,23 @@
 #include "vcl/controls/graphic_control.h"
 
-#include "vcl/forms/form.h"
-
 namespace vcl {
 
-TGraphicControl::TGraphicControl(TForm* owner) : TControl(owner)
+TGraphicControl::TGraphicControl(ControlParent* parent) : TControl(parent)
 {
-    if (owner)
-        owner->AddGraphicControl(this);
+    if (parent)
+        parent->AddGraphicControl(this);
 }
 
-TGraphicControl::~TGraphicControl() = default;
+TGraphicControl::~TGraphicControl()
+{
+    if (Parent())
+        Parent()->RemoveGraphicControl(this);
+}
 
 void TGraphicControl::Invalidate()
 {
-    if (Owner())
-        Owner()->InvalidateClientRect(BoundsRect());
+    if (Parent())
+        Parent()->InvalidateClientRect(BoundsRect());
 }
 
 }  // namespace vcl

@@ -6,12 +6,12 @@ class QPainter;
 
 namespace vcl {
 
-// A control without a window of its own (labels, images): the form paints it
+// A control without a window of its own (labels, images): its parent paints it
 // on its client area, in the order the controls were made, below every
 // control that has a window.
 class TGraphicControl : public TControl {
 public:
-    explicit TGraphicControl(TForm* owner);
+    explicit TGraphicControl(ControlParent* parent);
     ~TGraphicControl() override;
 
     // Paints the control with the painter's origin at the control's top-left.

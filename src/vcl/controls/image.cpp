@@ -6,7 +6,7 @@
 
 namespace vcl {
 
-TImage::TImage(TForm* owner) : TGraphicControl(owner) { }
+TImage::TImage(ControlParent* parent) : TGraphicControl(parent) { }
 
 TImage::~TImage() = default;
 

@@ -14,7 +14,7 @@ class TBitmapCanvas;
 // asks for a repaint, which happens after the running handler has returned.
 class TImage : public TGraphicControl {
 public:
-    explicit TImage(TForm* owner);
+    explicit TImage(ControlParent* parent);
     ~TImage() override;
 
     TBitmapCanvas* Canvas();

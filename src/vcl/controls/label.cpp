@@ -8,7 +8,7 @@
 
 namespace vcl {
 
-TLabel::TLabel(TForm* owner) : TGraphicControl(owner) { AdjustSize(); }
+TLabel::TLabel(ControlParent* parent) : TGraphicControl(parent) { AdjustSize(); }
 
 void TLabel::SetCaption(const std::string& caption)
 {

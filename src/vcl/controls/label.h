@@ -11,7 +11,7 @@ namespace vcl {
 // font, word wrapping or AutoSize change; a size set in between holds.
 class TLabel : public TGraphicControl {
 public:
-    explicit TLabel(TForm* owner);
+    explicit TLabel(ControlParent* parent);
 
     const std::string& Caption() const { return caption_; }
     void SetCaption(const std::string& caption);

@@ -46,8 +46,8 @@ protected:
 
 }  // namespace
 
-TScrollBar::TScrollBar(TForm* owner)
-    : TWinControl(owner, new ScrollBarWidget), bar_(static_cast<QScrollBar*>(Widget()))
+TScrollBar::TScrollBar(ControlParent* parent)
+    : TWinControl(parent, new ScrollBarWidget), bar_(static_cast<QScrollBar*>(Widget()))
 {
     bar_->setRange(0, 100);
     bar_->setSingleStep(1);

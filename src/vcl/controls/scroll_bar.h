@@ -14,7 +14,7 @@ enum class TScrollBarKind { sbHorizontal, sbVertical };
 // End set Min and Max. OnChange runs after the position has taken a new value.
 class TScrollBar : public TWinControl {
 public:
-    explicit TScrollBar(TForm* owner);
+    explicit TScrollBar(ControlParent* parent);
 
     TScrollBarKind Kind() const { return kind_; }
     void SetKind(TScrollBarKind kind);

@@ -1,29 +1,33 @@
 #include "vcl/controls/win_control.h"
 
-#include "vcl/forms/form.h"
 #include "vcl/raster/font_face.h"
 
 #include <QWidget>
 
 namespace vcl {
 
-TWinControl::TWinControl(TForm* owner, QWidget* widget) : TControl(owner), widget_(widget)
+TWinControl::TWinControl(ControlParent* parent, QWidget* widget) : TControl(parent), widget_(widget)
 {
-    if (owner) {
-        widget_->setParent(owner->ClientWidget());
-        tabOrder_ = owner->AddWinControl(this);
+    if (parent) {
+        widget_->setParent(parent->ClientWidget());
+        tabOrder_ = parent->AddWinControl(this);
     }
     widget_->setFont(ResolveFontFace(*Font()).font);
     widget_->show();
 }
 
-TWinControl::~TWinControl() = default;  // the form's client widget owns the widget
+TWinControl::~TWinControl()
+{
+    if (Parent())
+        Parent()->RemoveWinControl(this);
+    delete widget_;
+}
 
 void TWinControl::SetTabOrder(int order)
 {
     tabOrder_ = order;
-    if (Owner())
-        Owner()->TabOrderChanged();
+    if (Parent())
+        Parent()->TabOrderChanged();
 }
 
 bool TWinControl::Focused() const { return widget_->hasFocus(); }

@@ -7,11 +7,13 @@ class QWidget;
 namespace vcl {
 
 // A control with a window of its own (edits, buttons, scroll bars): a Qt
-// widget on the form's client area, above every graphic control, taking part
-// in the tab order by TabOrder.
+// widget on its parent's client area, above every graphic control, taking
+// part in the tab order by TabOrder. The control owns its widget and destroys
+// it with itself, and with it every connection that reaches back to the
+// control.
 class TWinControl : public TControl {
 public:
-    TWinControl(TForm* owner, QWidget* widget);
+    TWinControl(ControlParent* parent, QWidget* widget);
     ~TWinControl() override;
 
     int TabOrder() const { return tabOrder_; }

@@ -29,15 +29,16 @@ TForm::TForm() : window_(std::make_unique<FormWindow>(*this)), client_(new FormC
     };
 }
 
-// The form owns its controls. The window, and with it every control's widget,
-// goes first, so that no widget outlives the control it reports to.
+// The controls still on the form go first, the last made first, each taking
+// its widget with it; the window then has no widget left that reports to a
+// control.
 TForm::~TForm()
 {
-    window_.reset();
-    for (TGraphicControl* control : graphicControls_)
-        delete control;
-    for (TWinControl* control : winControls_)
-        delete control;
+    destroying_ = true;
+    while (!winControls_.empty())
+        delete winControls_.back();
+    while (!graphicControls_.empty())
+        delete graphicControls_.back();
 }
 
 QWidget* TForm::Window() const { return window_.get(); }
@@ -78,10 +79,30 @@ void TForm::Close() { window_->close(); }
 
 void TForm::AddGraphicControl(TGraphicControl* control) { graphicControls_.push_back(control); }
 
+void TForm::RemoveGraphicControl(TGraphicControl* control)
+{
+    std::erase(graphicControls_, control);
+    if (destroying_)
+        return;
+    if (control->Visible())
+        InvalidateClientRect(control->BoundsRect());
+    FitClientToControls();
+}
+
 int TForm::AddWinControl(TWinControl* control)
 {
     winControls_.push_back(control);
     return static_cast<int>(winControls_.size()) - 1;
+}
+
+void TForm::RemoveWinControl(TWinControl* control)
+{
+    std::erase(winControls_, control);
+    if (activeControl_ == control)
+        activeControl_ = nullptr;
+    if (destroying_)
+        return;
+    FitClientToControls();
 }
 
 void TForm::TabOrderChanged()
@@ -96,6 +117,11 @@ void TForm::TabOrderChanged()
 void TForm::ControlBoundsChanged(const QRect& oldBounds)
 {
     InvalidateClientRect(oldBounds);
+    FitClientToControls();
+}
+
+void TForm::FitClientToControls()
+{
     // The client area is at least as large as its controls reach; the scroll
     // area shows scroll bars when the window is smaller.
     QSize extent(0, 0);

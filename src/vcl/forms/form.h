@@ -1,6 +1,7 @@
 #pragma once
 
 #include "vcl/controls/bounds.h"
+#include "vcl/controls/control_parent.h"
 #include "vcl/controls/object.h"
 #include "vcl/graphics/color.h"
 #include "vcl/graphics/font.h"
@@ -17,9 +18,6 @@ class QWidget;
 
 namespace vcl {
 
-class TControl;
-class TGraphicControl;
-class TWinControl;
 class FormWindow;
 class FormClient;
 
@@ -29,8 +27,9 @@ class FormClient;
 // assignment to Left, Top, Width, Height or the bounds that changes one of
 // them; never for one that changes nothing nor for a move by the title bar.
 // A handler that clears Resize keeps the old size. The client area gets scroll
-// bars when the window is smaller than its controls.
-class TForm : public TObject, public TBounds<TForm> {
+// bars when the window is smaller than its controls. The form destroys the
+// controls still on it when it is destroyed.
+class TForm : public TObject, public TBounds<TForm>, public ControlParent {
 public:
     TForm();
     ~TForm() override;
@@ -57,25 +56,33 @@ public:
     TCanResizeEvent OnCanResize;
     TMouseMoveEvent OnMouseMove;
 
-    // The Qt side, for the controls and for tests.
+    // The Qt side, for tests.
     QWidget* Window() const;
-    QWidget* ClientWidget() const;
+    QWidget* ClientWidget() const override;
 
-    // Used by the controls.
-    void AddGraphicControl(TGraphicControl* control);
-    int AddWinControl(TWinControl* control);  // gives the control's tab order
-    void TabOrderChanged();
-    void ControlBoundsChanged(const QRect& oldBounds);
-    void InvalidateClientRect(const QRect& rect);
+private:
+    friend class FormWindow;
+    friend class FormClient;
 
-    // Used by the form's Qt window.
+    // For the controls.
+    const TFont& ControlFont() const override { return font_; }
+    TColor ControlColor() const override { return color_; }
+    void AddGraphicControl(TGraphicControl* control) override;
+    void RemoveGraphicControl(TGraphicControl* control) override;
+    int AddWinControl(TWinControl* control) override;
+    void RemoveWinControl(TWinControl* control) override;
+    void TabOrderChanged() override;
+    void ControlBoundsChanged(const QRect& oldBounds) override;
+    void InvalidateClientRect(const QRect& rect) override;
+
+    // For the form's Qt window.
     void PaintClient(QPainter& painter, const QRect& area);
     void ClientMouseMove(TShiftState shift, int x, int y);
     void WindowResized();
     void WindowMoved();
     void WindowPainted();
 
-private:
+    void FitClientToControls();
     void ApplyBounds();
     bool SyncFrame();
     QMargins FrameMargins() const;
@@ -87,6 +94,7 @@ private:
     bool applying_ = false;  // the layer itself is moving or sizing the window
     bool placed_ = false;  // the window was put at its bounds, frame included
     bool syncQueued_ = false;  // the look at the frame after the first paint is on its way
+    bool destroying_ = false;
     TFont font_;
     TColor color_ = clBtnFace;
     TWinControl* activeControl_ = nullptr;

@@ -1,0 +1,33 @@
+// The main form's answer to size requests.
+#include "form_fixture.h"
+
+#include <QSize>
+
+namespace {
+
+using namespace vcl;
+
+TEST(MainFormSizeRequests, NoneWhileTheFormIsMadeFromItsLayout)
+{
+    int raised = 0;
+    TForm1 made;  // sets its bounds before its events are wired
+    made.OnCanResize = [&](TObject*, int&, int&, bool&) { ++raised; };
+    made.SetWidth(609);
+    made.SetHeight(383);
+    EXPECT_EQ(raised, 0);
+    made.SetWidth(610);
+    EXPECT_EQ(raised, 1);
+}
+
+TEST_F(MainFormTest, ASizeRequestPaintsThePictureAndAnOrdinaryStartDoesNot)
+{
+    Show();
+    EXPECT_EQ(Form1->Image2->Canvas()->Pixels(10, 10), clBlack);
+    const QSize frame = Form1->Window()->frameGeometry().size() - Form1->Window()->size();
+    Form1->Window()->resize(QSize(640, 400) - frame);
+    EXPECT_EQ(sizeRequests, 1);
+    EXPECT_EQ(Form1->Width(), 640);
+    EXPECT_NE(Form1->Image2->Canvas()->Pixels(10, 10), clBlack);
+}
+
+}  // namespace
