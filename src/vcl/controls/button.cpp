@@ -10,8 +10,10 @@ class ButtonWidget final : public QPushButton {
 protected:
     void keyPressEvent(QKeyEvent* event) override
     {
+        // Return and the keypad's Enter are one key to the user; the keypad
+        // marks its keys with a modifier of their own.
         if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
-            && event->modifiers() == Qt::NoModifier) {
+            && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
             click();
             return;
         }

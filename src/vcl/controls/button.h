@@ -9,7 +9,7 @@ class QPushButton;
 namespace vcl {
 
 // A push button. OnClick runs for a click, for Space and, while the button has
-// the focus, for Enter.
+// the focus, for Return and the keypad's Enter.
 class TButton : public TWinControl {
 public:
     explicit TButton(ControlParent* parent);

@@ -36,6 +36,8 @@ public:
     // Called by the parent when its own font or colour changes.
     void ParentFontChanged(const TFont& font);
     void ParentColorChanged(TColor color);
+    // Called by the form when the desktop's colours change.
+    void SystemColorsChanged() { ColorChanged(); }
 
 protected:
     ControlParent* Parent() const { return parent_; }

@@ -53,13 +53,14 @@ void TLabel::AdjustSize()
 void TLabel::Paint(QPainter& painter)
 {
     const QRect area(0, 0, Width(), Height());
-    painter.fillRect(area, QColor::fromRgb(ColorToRgb(Color())));
+    const QRgb background = ColorToRgb(Color());
+    painter.fillRect(area, QColor::fromRgb(background));
     if (caption_.empty())
         return;
     const FontFace& face = ResolveFontFace(*Font());
     painter.setClipRect(area);
     painter.setFont(face.font);
-    painter.setPen(QColor::fromRgb(ColorToRgb(Font()->Color())));
+    painter.setPen(QColor::fromRgb(ReadableTextColor(Font()->Color(), background)));
     painter.drawText(0, face.ascent, QString::fromStdString(caption_));
 }
 

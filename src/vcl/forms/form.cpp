@@ -64,6 +64,16 @@ void TForm::SetColor(TColor color)
         control->ParentColorChanged(color);
 }
 
+// The desktop's palette changed: whatever shows a system colour takes its
+// new value at once, the form's face and every control alike.
+void TForm::SystemColorsChanged()
+{
+    SetColor(color_);
+    for (TWinControl* control : winControls_)
+        control->SystemColorsChanged();
+    client_->update();
+}
+
 void TForm::SetActiveControl(TWinControl* control)
 {
     activeControl_ = control;

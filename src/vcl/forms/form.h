@@ -81,6 +81,7 @@ private:
     void WindowResized();
     void WindowMoved();
     void WindowPainted();
+    void SystemColorsChanged();
 
     void FitClientToControls();
     void ApplyBounds();

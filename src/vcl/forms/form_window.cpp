@@ -1,7 +1,6 @@
 #include "vcl/forms/form_window.h"
 
 #include "vcl/forms/form.h"
-#include "vcl/raster/system_colors.h"
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -48,10 +47,8 @@ void FormClient::mouseMoveEvent(QMouseEvent* event)
 
 void FormClient::changeEvent(QEvent* event)
 {
-    if (event->type() == QEvent::PaletteChange) {
-        ForgetSystemColors();
-        update();
-    }
+    if (event->type() == QEvent::PaletteChange)
+        form_.SystemColorsChanged();
     QWidget::changeEvent(event);
 }
 

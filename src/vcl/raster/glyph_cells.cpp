@@ -29,7 +29,7 @@ QImage RenderCell(const TFont& font, QRgb background, QRgb ink, unsigned char ch
 
 const QImage& GlyphCells::Cell(const TFont& font, QRgb background, unsigned char ch)
 {
-    const QRgb ink = ColorToRgb(font.Color());
+    const QRgb ink = ReadableTextColor(font.Color(), background);
     if (!lastKey_ || std::get<0>(*lastKey_) != font.Name()
         || std::get<1>(*lastKey_) != font.Height() || std::get<2>(*lastKey_) != font.Style()
         || std::get<3>(*lastKey_) != ink || std::get<4>(*lastKey_) != background) {

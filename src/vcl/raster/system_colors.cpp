@@ -3,14 +3,15 @@
 #include <QGuiApplication>
 #include <QPalette>
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 
 namespace vcl {
 namespace {
 
-QRgb FromPalette(SystemColorIndex index)
+QRgb FromPalette(const QPalette& palette, SystemColorIndex index)
 {
-    const QPalette palette = QGuiApplication::palette();
     switch (index) {
     case SystemColorIndex::Window:
         return palette.color(QPalette::Active, QPalette::Base).rgb();
@@ -36,6 +37,7 @@ QRgb FromPalette(SystemColorIndex index)
 struct SystemColorCache {
     std::array<QRgb, 256> rgb {};
     std::array<bool, 256> known {};
+    qint64 paletteKey = 0;  // of the palette the known colours came from
 };
 
 SystemColorCache& Cache()
@@ -44,7 +46,56 @@ SystemColorCache& Cache()
     return cache;
 }
 
+double RelativeLuminance(QRgb rgb)
+{
+    auto linear = [](int channel) {
+        const double c = channel / 255.0;
+        return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * linear(qRed(rgb)) + 0.7152 * linear(qGreen(rgb)) + 0.0722 * linear(qBlue(rgb));
+}
+
+// The colours the desktop's palette gives; the caption gradient is a fixed
+// colour of our own, drawn as the layout chose it.
+bool IsDesktopColor(TColor c) { return IsSystemColor(c) && c != clGradientActiveCaption; }
+
 }  // namespace
+
+double ContrastRatio(QRgb a, QRgb b)
+{
+    const double la = RelativeLuminance(a);
+    const double lb = RelativeLuminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// The layout puts the desktop's text colour on a few backgrounds of its own:
+// the formula on the white canvas, the title band on cyan. Those were chosen
+// for dark text; with a dark palette the desktop's text colour is near white
+// and would vanish there. 4.5:1 is the contrast asked of ordinary text for
+// legibility; black or white always reaches it against any background.
+QRgb ReadableTextColor(TColor text, QRgb background)
+{
+    constexpr double kLegibleContrast = 4.5;
+    const QRgb ink = ColorToRgb(text);
+    if (!IsDesktopColor(text))
+        return ink;
+    // Asked for every character drawn, nearly always with the same pair.
+    static struct {
+        QRgb ink, background, drawn;
+        bool known = false;
+    } last;
+    if (last.known && last.ink == ink && last.background == background)
+        return last.drawn;
+    QRgb drawn = ink;
+    if (ContrastRatio(ink, background) < kLegibleContrast) {
+        const QRgb black = qRgb(0, 0, 0);
+        const QRgb white = qRgb(255, 255, 255);
+        drawn
+            = ContrastRatio(black, background) >= ContrastRatio(white, background) ? black : white;
+    }
+    last = { ink, background, drawn, true };
+    return drawn;
+}
 
 void ForgetSystemColors() { Cache().known.fill(false); }
 
@@ -53,9 +104,16 @@ QRgb ColorToRgb(TColor c)
     if (!IsSystemColor(c))
         return qRgb(GetRValue(c), GetGValue(c), GetBValue(c));
     SystemColorCache& cache = Cache();
+    // A new palette of the desktop's has a new key: nothing painted after a
+    // change of colours can take a colour of the old palette.
+    const QPalette palette = QGuiApplication::palette();
+    if (palette.cacheKey() != cache.paletteKey) {
+        cache.known.fill(false);
+        cache.paletteKey = palette.cacheKey();
+    }
     const std::uint8_t index = c & 0xFF;
     if (!cache.known[index]) {
-        cache.rgb[index] = FromPalette(static_cast<SystemColorIndex>(index));
+        cache.rgb[index] = FromPalette(palette, static_cast<SystemColorIndex>(index));
         cache.known[index] = true;
     }
     return cache.rgb[index];

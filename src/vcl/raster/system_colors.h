@@ -10,9 +10,19 @@ namespace vcl {
 // desktop's current colour (from the application palette once there is one).
 QRgb ColorToRgb(TColor c);
 
-// System colours are looked up once; call this when the desktop's palette
-// changes.
+// System colours are looked up once for each palette the desktop gives; this
+// drops what was looked up (for a fresh start in tests).
 void ForgetSystemColors();
+
+// The colour text of colour `text` is drawn in on `background`. Text in one
+// of the desktop's own colours keeps it where it stands out from the
+// background by a contrast of at least 4.5:1 (the relative-luminance contrast
+// of the web's accessibility guidelines); otherwise it is drawn in black or in
+// white, whichever stands out more. Every other colour is drawn as it is.
+QRgb ReadableTextColor(TColor text, QRgb background);
+
+// The contrast of two colours, from 1 (alike) to 21 (black against white).
+double ContrastRatio(QRgb a, QRgb b);
 
 // A pixel's colour read back as 0x00BBGGRR.
 inline TColor RgbToColor(QRgb rgb) { return RGB(qRed(rgb), qGreen(rgb), qBlue(rgb)); }
