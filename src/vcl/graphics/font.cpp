@@ -6,6 +6,8 @@ void TFont::Assign(const TFont& other)
 {
     if (*this == other)
         return;
+    if (name_ != other.name_)
+        ++nameSerial_;
     name_ = other.name_;
     height_ = other.height_;
     color_ = other.color_;

@@ -24,7 +24,15 @@ using TFontStyles = std::uint8_t;  // a set of TFontStyle bits
 class TFont {
 public:
     const std::string& Name() const { return name_; }
-    void SetName(const std::string& name) { Set(name_, name); }
+    void SetName(const std::string& name)
+    {
+        if (name != name_)
+            ++nameSerial_;
+        Set(name_, name);
+    }
+    // Grows at every change of the name, so that a cache can notice one
+    // without comparing names.
+    std::uint32_t NameSerial() const { return nameSerial_; }
     int Height() const { return height_; }
     void SetHeight(int height) { Set(height_, height); }
     TColor Color() const { return color_; }
@@ -56,6 +64,7 @@ private:
     }
 
     std::string name_ = "MS Sans Serif";
+    std::uint32_t nameSerial_ = 0;
     int height_ = -11;
     TColor color_ = clWindowText;
     int charset_ = DEFAULT_CHARSET;

@@ -7,83 +7,169 @@
 #include <QPainter>
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
-#include <utility>
+
+// The loops that every press runs start on a cache line of their own, so that
+// their speed does not swing with how the code around them happens to fall.
+#define KESTRIN_HOT_LOOP [[gnu::noinline, gnu::aligned(64)]]
 
 namespace vcl {
+namespace {
 
-TBitmapCanvas::TBitmapCanvas(int width, int height)
-    : image_(std::max(width, 0), std::max(height, 0), QImage::Format_RGB32)
+KESTRIN_HOT_LOOP void CopyRows(const QRgb* from, std::size_t fromStride, QRgb* to,
+    std::size_t toStride, std::size_t pixels, int rows)
 {
+    for (int row = 0; row < rows; ++row) {
+        std::memcpy(to, from, pixels * sizeof(QRgb));
+        from += fromStride;
+        to += toStride;
+    }
+}
+
+KESTRIN_HOT_LOOP void FillBlock(QRgb* to, std::size_t stride, int width, int rows, QRgb rgb)
+{
+    for (int row = 0; row < rows; ++row, to += stride)
+        std::fill(to, to + width, rgb);
+}
+
+KESTRIN_HOT_LOOP bool AnyPixelIs(const QImage& image, QRgb rgb)
+{
+    const std::size_t width = std::size_t(image.width());
+    for (int y = 0; y < image.height(); ++y) {
+        const auto* row = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        if (std::find(row, row + width, rgb) != row + width)
+            return true;
+    }
+    return false;
+}
+
+std::size_t PixelStride(const QImage& image)
+{
+    return std::size_t(image.bytesPerLine()) / sizeof(QRgb);
+}
+
+}  // namespace
+
+// A ratio below 1 would leave layout pixels without a device pixel; such a
+// surface is made at 1 and shown larger than the screen would have it.
+TBitmapCanvas::TBitmapCanvas(int width, int height, double ratio)
+    : width_(std::max(width, 0)),
+      height_(std::max(height, 0)),
+      ratio_(std::max(ratio, 1.0)),
+      cells_(ratio_)
+{
+    for (int x = 0; x <= width_; ++x)
+        edgesX_.push_back(Scaled(x));
+    for (int y = 0; y <= height_; ++y)
+        edgesY_.push_back(Scaled(y));
+    deviceWidth_ = edgesX_.back();
+    deviceHeight_ = edgesY_.back();
+    image_ = QImage(deviceWidth_, deviceHeight_, QImage::Format_RGB32);
+    image_.setDevicePixelRatio(ratio_);
     image_.fill(qRgb(255, 255, 255));
 }
+
+int TBitmapCanvas::Scaled(int v) const { return ratio_ == 1 ? v : int(std::floor(v * ratio_)); }
 
 TColor TBitmapCanvas::Pixels(int X, int Y) const
 {
     if (!Inside(X, Y))
         return kInvalidColor;
-    return RgbToColor(reinterpret_cast<const QRgb*>(image_.constScanLine(Y))[X]);
+    const auto* row = reinterpret_cast<const QRgb*>(image_.constScanLine(DeviceY(Y)));
+    return RgbToColor(row[DeviceX(X)]);
 }
 
 void TBitmapCanvas::SetPixels(int X, int Y, TColor Color)
 {
     if (!Inside(X, Y))
         return;
-    reinterpret_cast<QRgb*>(image_.scanLine(Y))[X] = ColorToRgb(Color);
+    const std::size_t stride = PixelStride(image_);
+    QRgb* at = reinterpret_cast<QRgb*>(image_.bits()) + std::size_t(DeviceY(Y)) * stride
+        + std::size_t(DeviceX(X));
+    if (ratio_ == 1)
+        *at = ColorToRgb(Color);
+    else
+        FillBlock(at, stride, DeviceX(X + 1) - DeviceX(X), DeviceY(Y + 1) - DeviceY(Y),
+            ColorToRgb(Color));
     Changed();
 }
 
 void TBitmapCanvas::TextOut(int X, int Y, const std::string& Text)
 {
-    if (Brush()->Style != TBrushStyle::bsSolid) {
-        DrawTransparentText(X, Y, Text);
-    } else {
-        const QRgb background = ColorToRgb(Brush()->Color);
-        int x = X;
-        for (unsigned char ch : Text) {
-            const QImage& cell = cells_.Cell(*Font(), background, ch);
-            CopyCell(cell, x, Y);
-            x += cell.width();
-        }
-    }
+    if (Brush()->Style != TBrushStyle::bsSolid)
+        DrawTransparentText(DeviceX(X), DeviceY(Y), Text);
+    else
+        DrawCells(DeviceX(X), DeviceY(Y), Text);
     Changed();
 }
 
-void TBitmapCanvas::CopyCell(const QImage& cell, int x, int y)
+// Cells are copied row by row from the prepared ones. A cell that starts to
+// the right of the bitmap or below it is neither looked up nor copied, and
+// neither is anything after it.
+void TBitmapCanvas::DrawCells(int x, int y, const std::string& text)
 {
-    const int left = std::max(x, 0);
-    const int right = std::min(x + cell.width(), Width());
-    const int top = std::max(y, 0);
-    const int bottom = std::min(y + cell.height(), Height());
-    if (left >= right || top >= bottom)
+    if (x >= deviceWidth_ || y >= deviceHeight_ || text.empty())
         return;
-    const std::size_t bytes = std::size_t(right - left) * sizeof(QRgb);
-    for (int row = top; row < bottom; ++row) {
-        const auto* from = reinterpret_cast<const QRgb*>(cell.constScanLine(row - y)) + (left - x);
-        auto* to = reinterpret_cast<QRgb*>(image_.scanLine(row)) + left;
-        std::memcpy(to, from, bytes);
+    GlyphCells::Set& set = cells_.For(*Font(), ColorToRgb(Brush()->Color));
+    const int top = std::max(y, 0);
+    const int bottom = std::min(y + set.CellHeight(), deviceHeight_);
+    if (top >= bottom)
+        return;
+    const std::size_t stride = PixelStride(image_);
+    QRgb* const bits = reinterpret_cast<QRgb*>(image_.bits());
+    for (unsigned char ch : text) {
+        if (x >= deviceWidth_)
+            break;
+        const GlyphCell& cell = set.Cell(ch);
+        const int left = std::max(x, 0);
+        const int right = std::min(x + cell.width, deviceWidth_);
+        if (left < right)
+            CopyRows(cell.bits + std::size_t(top - y) * cell.stride + std::size_t(left - x),
+                cell.stride, bits + std::size_t(top) * stride + std::size_t(left), stride,
+                std::size_t(right - left), bottom - top);
+        x += cell.width;
     }
 }
 
 // Without a solid brush only the glyphs are drawn, over what lies beneath.
 void TBitmapCanvas::DrawTransparentText(int x, int y, const std::string& text)
 {
-    const FontFace& face = ResolveFontFace(*Font());
-    QPainter painter(&image_);
+    TFont deviceFont;
+    deviceFont.Assign(*Font());
+    if (ratio_ != 1)
+        deviceFont.SetHeight(cells_.DeviceHeight(
+            Font()->Height() > 0 ? Font()->Height() : ResolveFontFace(*Font()).cellHeight));
+    const FontFace& face = ResolveFontFace(deviceFont);
+    // Drawn on a view of the same pixels without the device pixel ratio, so
+    // that the painter works in device pixels.
+    QImage device(
+        image_.bits(), image_.width(), image_.height(), image_.bytesPerLine(), image_.format());
+    QPainter painter(&device);
     painter.setFont(face.font);
     painter.setPen(QColor::fromRgb(ColorToRgb(Font()->Color())));
     painter.drawText(x, y + face.ascent, QString::fromLatin1(text.data(), qsizetype(text.size())));
 }
 
+bool TBitmapCanvas::Holds(QRgb rgb) const { return AnyPixelIs(image_, rgb); }
+
 // Flood fill from (X, Y) with the brush colour, span by span: fsBorder spreads
 // over every pixel that is not Color, fsSurface over the pixels that are.
-// Color is compared as given: a system-colour code matches no stored pixel.
+// Color is compared as given: a system-colour code matches no stored pixel, so
+// a border fill bounded by one, or by a colour the bitmap does not hold,
+// reaches every pixel and is done in one go.
 void TBitmapCanvas::FloodFill(int X, int Y, TColor Color, TFillStyle FillStyle)
 {
     if (!Inside(X, Y))
         return;
-    SpanFill fill(*this, Color, FillStyle);
-    fill.Run(X, Y);
+    const bool code = (Color >> 24) != 0;
+    const QRgb target = qRgb(GetRValue(Color), GetGValue(Color), GetBValue(Color));
+    if (FillStyle == TFillStyle::fsBorder && (code || !Holds(target))) {
+        image_.fill(ColorToRgb(Brush()->Color));
+    } else {
+        SpanFill fill(*this, Color, FillStyle);
+        fill.Run(DeviceX(X), DeviceY(Y));
+    }
     Changed();
 }
 

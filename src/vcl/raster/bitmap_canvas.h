@@ -11,12 +11,24 @@ namespace vcl {
 
 // The canvas of a bitmap: 8 bits for each of red, green and blue, so a pixel
 // reads back exactly as written. A new bitmap is white.
+//
+// The bitmap has the screen's resolution: `ratio` device pixels to a layout
+// pixel, while the canvas speaks layout pixels. Layout pixel (x, y) is the
+// block of device pixels from floor(x * ratio) to floor((x + 1) * ratio) - 1
+// each way; a pixel write fills the block, a read gives its top-left pixel.
+// TextOut puts a cell's top-left at the device position of (X, Y), the cell
+// `ratio` times the font's height with the glyph drawn at the device
+// resolution. FloodFill starts at the start pixel's block and spreads over
+// device pixels. At ratio 1 a layout pixel is a device pixel.
 class TBitmapCanvas final : public TCanvas {
 public:
-    TBitmapCanvas(int width, int height);
+    TBitmapCanvas(int width, int height, double ratio = 1);
 
-    int Width() const { return image_.width(); }
-    int Height() const { return image_.height(); }
+    // In layout pixels.
+    int Width() const { return width_; }
+    int Height() const { return height_; }
+    double Ratio() const { return ratio_; }
+    // The device pixels, with the ratio as the image's device pixel ratio.
     const QImage& Image() const { return image_; }
 
     void TextOut(int X, int Y, const std::string& Text) override;
@@ -25,13 +37,34 @@ public:
     void SetPixels(int X, int Y, TColor Color) override;
 
 private:
-    bool Inside(int x, int y) const { return x >= 0 && y >= 0 && x < Width() && y < Height(); }
-    void CopyCell(const QImage& cell, int x, int y);
+    bool Inside(int x, int y) const
+    {
+        return unsigned(x) < unsigned(width_) && unsigned(y) < unsigned(height_);
+    }
+    // The device position of a layout position; edges_ holds them on the surface.
+    int DeviceX(int x) const
+    {
+        return unsigned(x) <= unsigned(width_) ? edgesX_[std::size_t(x)] : Scaled(x);
+    }
+    int DeviceY(int y) const
+    {
+        return unsigned(y) <= unsigned(height_) ? edgesY_[std::size_t(y)] : Scaled(y);
+    }
+    int Scaled(int v) const;
+    void DrawCells(int x, int y, const std::string& text);
     void DrawTransparentText(int x, int y, const std::string& text);
+    bool Holds(QRgb rgb) const;
 
     friend class SpanFill;
 
+    const int width_;
+    const int height_;
+    const double ratio_;
+    std::vector<int> edgesX_;
+    std::vector<int> edgesY_;
     QImage image_;
+    int deviceWidth_;
+    int deviceHeight_;
     GlyphCells cells_;
     std::vector<unsigned char> fillVisited_;  // scratch of FloodFill, kept to spare allocations
 };

@@ -6,46 +6,84 @@
 #include <QFontMetrics>
 #include <QPainter>
 
+#include <cmath>
+
 namespace vcl {
 namespace {
 
-QImage RenderCell(const TFont& font, QRgb background, QRgb ink, unsigned char ch)
-{
-    const FontFace& face = ResolveFontFace(font);
-    const QString text(QChar(static_cast<char16_t>(ch)));  // bytes are Latin-1
-    const int width = QFontMetrics(face.font).horizontalAdvance(text);
-    QImage cell(width > 0 ? width : 0, face.cellHeight, QImage::Format_RGB32);
-    if (cell.isNull())
-        return cell;
-    cell.fill(background);
-    QPainter painter(&cell);
-    painter.setFont(face.font);
-    painter.setPen(QColor::fromRgb(ink));
-    painter.drawText(0, face.ascent, text);
-    return cell;
-}
+constexpr std::size_t kRecentKeys = 32;  // more would mean the name keeps changing
 
 }  // namespace
 
-const QImage& GlyphCells::Cell(const TFont& font, QRgb background, unsigned char ch)
+GlyphCells::GlyphCells(double ratio) : ratio_(ratio) { }
+
+int GlyphCells::DeviceHeight(int height) const
+{
+    return ratio_ == 1 ? height : int(std::lround(height * ratio_));
+}
+
+GlyphCells::Set& GlyphCells::For(const TFont& font, QRgb background)
 {
     const QRgb ink = ReadableTextColor(font.Color(), background);
-    if (!lastKey_ || std::get<0>(*lastKey_) != font.Name()
-        || std::get<1>(*lastKey_) != font.Height() || std::get<2>(*lastKey_) != font.Style()
-        || std::get<3>(*lastKey_) != ink || std::get<4>(*lastKey_) != background) {
-        StyleKey key { font.Name(), font.Height(), font.Style(), ink, background };
-        auto found = sets_.find(key);
-        if (found == sets_.end())
-            found = sets_.emplace(std::move(key), std::make_unique<CellSet>()).first;
-        lastKey_ = &found->first;
-        lastSet_ = found->second.get();
+    const QuickKey key { &font, font.NameSerial(), font.Height(), font.Style(), ink, background };
+    if (last_ && key == lastKey_)
+        return *last_;
+    Set* found = nullptr;
+    for (const auto& [known, set] : recent_)
+        if (known == key)
+            found = set;
+    if (!found) {
+        if (recent_.size() == kRecentKeys)
+            recent_.clear();
+        found = &Find(font, ink, background);
+        recent_.emplace_back(key, found);
     }
-    Slot& slot = (*lastSet_)[ch];
-    if (!slot.rendered) {
-        slot.image = RenderCell(font, background, ink, ch);
-        slot.rendered = true;
+    lastKey_ = key;
+    last_ = found;
+    return *found;
+}
+
+GlyphCells::Set& GlyphCells::Find(const TFont& font, QRgb ink, QRgb background)
+{
+    StyleKey key { font.Name(), font.Height(), font.Style(), ink, background };
+    auto found = sets_.find(key);
+    if (found != sets_.end())
+        return *found->second;
+    auto set = std::make_unique<Set>();
+    set->deviceFont_.Assign(font);
+    if (ratio_ != 1) {
+        // A cell given by its characters' height takes the height of the
+        // layout's cell, scaled like every other.
+        const int layoutHeight
+            = font.Height() > 0 ? font.Height() : ResolveFontFace(font).cellHeight;
+        set->deviceFont_.SetHeight(DeviceHeight(layoutHeight));
     }
-    return slot.image;
+    set->background_ = background;
+    set->ink_ = ink;
+    set->cellHeight_ = ResolveFontFace(set->deviceFont_).cellHeight;
+    return *sets_.emplace(std::move(key), std::move(set)).first->second;
+}
+
+void GlyphCells::Set::Render(Slot& slot, unsigned char ch)
+{
+    const FontFace& face = ResolveFontFace(deviceFont_);
+    const QString text(QChar(static_cast<char16_t>(ch)));  // bytes are Latin-1
+    const int width = QFontMetrics(face.font).horizontalAdvance(text);
+    GlyphCell& cell = slot.cell;
+    cell.image = QImage(width > 0 ? width : 0, face.cellHeight, QImage::Format_RGB32);
+    if (!cell.image.isNull()) {
+        cell.image.fill(background_);
+        QPainter painter(&cell.image);
+        painter.setFont(face.font);
+        painter.setPen(QColor::fromRgb(ink_));
+        painter.drawText(0, face.ascent, text);
+        painter.end();
+        cell.bits = reinterpret_cast<const QRgb*>(cell.image.constBits());
+        cell.stride = std::size_t(cell.image.bytesPerLine()) / sizeof(QRgb);
+        cell.width = cell.image.width();
+        cell.height = cell.image.height();
+    }
+    slot.rendered = true;
 }
 
 }  // namespace vcl

@@ -8,8 +8,8 @@
 namespace vcl {
 
 SpanFill::SpanFill(TBitmapCanvas& canvas, TColor color, TFillStyle style)
-    : width_(canvas.Width()),
-      height_(canvas.Height()),
+    : width_(canvas.deviceWidth_),
+      height_(canvas.deviceHeight_),
       bits_(reinterpret_cast<QRgb*>(canvas.image_.bits())),
       stride_(std::size_t(canvas.image_.bytesPerLine()) / sizeof(QRgb)),
       visited_(canvas.fillVisited_),
