@@ -39,6 +39,7 @@ public:
     void FormMouseMove(vcl::TObject* Sender, vcl::TShiftState Shift, int X, int Y);
     void FormCanResize(vcl::TObject* Sender, int& NewWidth, int& NewHeight, bool& Resize);
     void Edit1Change(vcl::TObject* Sender);
+    void FormAfterMonitorDpiChanged(vcl::TObject* Sender, int OldDPI, int NewDPI);
 
     // Paints the embedded picture into the picture area.
     void DrawPicture();

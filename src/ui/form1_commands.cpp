@@ -56,6 +56,14 @@ void TForm1::ScrollBar1Change(TObject*)
     }
 }
 
+// On a screen of another scale the formula area has a new bitmap: what it
+// showed is drawn again from the texts kept, as a move of the scroll bar does.
+void TForm1::FormAfterMonitorDpiChanged(TObject* Sender, int, int)
+{
+    if (Image1->HasPicture())
+        ScrollBar1Change(Sender);
+}
+
 void TForm1::Button2Click(TObject*) { ShowLine(engine::ShExpansion); }
 
 void TForm1::Button4Click(TObject*) { ShowFraction(engine::CthNumerator, engine::CthDenominator); }

@@ -109,4 +109,5 @@ void TForm1::WireEvents()
     Button3->OnClick = Handler(this, &TForm1::Button3Click);
     Button4->OnClick = Handler(this, &TForm1::Button4Click);
     ScrollBar1->OnChange = Handler(this, &TForm1::ScrollBar1Change);
+    OnAfterMonitorDpiChanged = Handler(this, &TForm1::FormAfterMonitorDpiChanged);
 }

@@ -33,6 +33,7 @@ private:
     virtual QWidget* ClientWidget() const = 0;
     virtual const TFont& ControlFont() const = 0;
     virtual TColor ControlColor() const = 0;
+    virtual double PixelRatio() const = 0;  // device pixels to a layout pixel
 
     // A control registers itself when it is made and deregisters when it is
     // destroyed, whenever that is.

@@ -14,6 +14,8 @@ TGraphicControl::~TGraphicControl()
         Parent()->RemoveGraphicControl(this);
 }
 
+double TGraphicControl::ParentPixelRatio() const { return Parent() ? Parent()->PixelRatio() : 1; }
+
 void TGraphicControl::Invalidate()
 {
     if (Parent())

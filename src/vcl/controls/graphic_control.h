@@ -16,8 +16,11 @@ public:
 
     // Paints the control with the painter's origin at the control's top-left.
     virtual void Paint(QPainter& painter) = 0;
+    // The window has come to a screen with this many device pixels to a layout pixel.
+    virtual void PixelRatioChanged(double) { }
 
 protected:
+    double ParentPixelRatio() const;
     // Asks for a repaint of the control's rectangle once the running handler
     // has returned.
     void Invalidate();

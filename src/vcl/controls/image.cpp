@@ -13,15 +13,38 @@ TImage::~TImage() = default;
 TBitmapCanvas* TImage::Canvas()
 {
     if (!bitmap_) {
-        bitmap_ = std::make_unique<TBitmapCanvas>(Width(), Height());
-        bitmap_->OnChange = [this] {
-            if (repaintAsked_)
-                return;
-            repaintAsked_ = true;
-            Invalidate();
-        };
+        bitmap_ = std::make_unique<TBitmapCanvas>(Width(), Height(), ParentPixelRatio());
+        Watch(*bitmap_);
     }
     return bitmap_.get();
+}
+
+void TImage::Watch(TBitmapCanvas& bitmap)
+{
+    bitmap.OnChange = [this] {
+        if (repaintAsked_)
+            return;
+        repaintAsked_ = true;
+        Invalidate();
+    };
+}
+
+void TImage::PixelRatioChanged(double ratio)
+{
+    if (!bitmap_)
+        return;
+    auto scaled = std::make_unique<TBitmapCanvas>(bitmap_->Width(), bitmap_->Height(), ratio);
+    if (scaled->Ratio() == bitmap_->Ratio())
+        return;
+    scaled->Font()->Assign(*bitmap_->Font());
+    *scaled->Brush() = *bitmap_->Brush();
+    *scaled->Pen() = *bitmap_->Pen();
+    for (int y = 0; y < bitmap_->Height(); ++y)
+        for (int x = 0; x < bitmap_->Width(); ++x)
+            scaled->SetPixels(x, y, bitmap_->Pixels(x, y));
+    bitmap_ = std::move(scaled);
+    Watch(*bitmap_);
+    Invalidate();
 }
 
 void TImage::Paint(QPainter& painter)
@@ -30,6 +53,8 @@ void TImage::Paint(QPainter& painter)
     if (!bitmap_)
         return;
     painter.setClipRect(0, 0, Width(), Height());
+    // The image carries its device pixel ratio, so the painter puts its
+    // pixels one to one on the screen's.
     painter.drawImage(0, 0, bitmap_->Image());
 }
 

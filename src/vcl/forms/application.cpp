@@ -48,11 +48,8 @@ void TApplication::Initialize()
         std::fprintf(stderr, "%s\n", desktop.Why().c_str());
         std::exit(1);
     }
-    // The layout and both drawing areas are laid out in device pixels, the
-    // formula and the picture pixel by pixel; a desktop that asks Qt to scale
-    // windows (an Xft.dpi of 120 or 144) would blur them. So one layout pixel
-    // is one screen pixel, unless whoever starts the program says otherwise.
-    setenv("QT_ENABLE_HIGHDPI_SCALING", "0", 0);
+    // The window scales with the desktop as every Qt program's does (Xft.dpi,
+    // Qt's own variables); the drawing areas draw at the screen's resolution.
     std::error_code error;
     const std::filesystem::path executable = std::filesystem::read_symlink("/proc/self/exe", error);
     static std::string programName

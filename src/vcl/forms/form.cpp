@@ -9,6 +9,7 @@
 #include <QPainter>
 
 #include <algorithm>
+#include <cmath>
 
 namespace vcl {
 
@@ -18,6 +19,7 @@ TForm::TForm() : window_(std::make_unique<FormWindow>(*this)), client_(new FormC
     window_->setAttribute(Qt::WA_QuitOnClose);
     window_->setFocusPolicy(Qt::NoFocus);  // the frame around the client area takes no focus
     window_->winId();  // the native window exists from here on, hidden
+    pixelRatio_ = window_->devicePixelRatioF();
     client_->setAutoFillBackground(true);
     SetColor(clBtnFace);
     font_.OnChange = [this] {
@@ -242,6 +244,18 @@ void TForm::WindowPainted()
             placed_ = true;
         },
         Qt::QueuedConnection);
+}
+
+void TForm::PixelRatioSeen(double ratio)
+{
+    if (ratio == pixelRatio_)
+        return;
+    const int oldDpi = int(std::lround(96 * pixelRatio_));
+    pixelRatio_ = ratio;
+    for (TGraphicControl* control : graphicControls_)
+        control->PixelRatioChanged(ratio);
+    if (OnAfterMonitorDpiChanged)
+        RunHandler([&] { OnAfterMonitorDpiChanged(this, oldDpi, int(std::lround(96 * ratio))); });
 }
 
 void TForm::WindowResized()

@@ -9,6 +9,7 @@
 #include <QMargins>
 #include <QRect>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -20,6 +21,10 @@ namespace vcl {
 
 class FormWindow;
 class FormClient;
+
+// The screen's pixels per inch before and after a change of scale (96 at one
+// device pixel to a layout pixel).
+using TMonitorDpiChangedEvent = std::function<void(TObject* Sender, int OldDPI, int NewDPI)>;
 
 // A top-level window. Its bounds are the outer ones, frame and title bar
 // included where a window manager draws a frame. OnCanResize is raised for
@@ -55,6 +60,15 @@ public:
 
     TCanResizeEvent OnCanResize;
     TMouseMoveEvent OnMouseMove;
+    // Raised when the window has come to a screen of another scale, after the
+    // images have made their bitmaps anew at that scale.
+    TMonitorDpiChangedEvent OnAfterMonitorDpiChanged;
+
+    // Device pixels to a layout pixel on the window's screen.
+    double PixelRatio() const override { return pixelRatio_; }
+    // The window is being painted at this ratio; the form's window says so at
+    // every paint, so that a new one is noticed however it came.
+    void PixelRatioSeen(double ratio);
 
     // The Qt side, for tests.
     QWidget* Window() const;
@@ -98,6 +112,7 @@ private:
     bool destroying_ = false;
     TFont font_;
     TColor color_ = clBtnFace;
+    double pixelRatio_ = 1;
     TWinControl* activeControl_ = nullptr;
     std::vector<TGraphicControl*> graphicControls_;  // in creation order
     std::vector<TWinControl*> winControls_;  // in creation order

@@ -33,6 +33,7 @@ FormClient::FormClient(TForm& form) : form_(form) { setMouseTracking(true); }
 
 void FormClient::paintEvent(QPaintEvent* event)
 {
+    form_.PixelRatioSeen(devicePixelRatioF());
     QPainter painter(this);
     form_.PaintClient(painter, event->rect());
     form_.WindowPainted();
