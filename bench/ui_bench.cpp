@@ -1,9 +1,9 @@
 // The commands in the real form on Qt's offscreen platform: a button press
 // from handler entry to the surface drawn, a scroll step's redraw, one paint
 // of the picture area, and a megabyte pasted into the entry.
+#include "offscreen_widgets.h"
 #include "ui/form1.h"
 #include "ui/startup.h"
-#include "vcl/forms/application.h"
 
 #include "vcl/controls/line_editor.h"
 #include <QApplication>
@@ -86,11 +86,7 @@ BENCHMARK(BM_PasteAMegabyte)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    setenv("QT_ENABLE_HIGHDPI_SCALING", "0", 1);
-    int qtArgc = 1;
-    QApplication app(qtArgc, argv);
-    vcl::UseClassicStyle();
+    const auto application = StartOffscreenWidgets("ui_bench");
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

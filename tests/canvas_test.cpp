@@ -218,14 +218,28 @@ TEST(BitmapCanvas, BarPixelsAreExactlyBlack)
     EXPECT_EQ(canvas.Pixels(66, 42), vcl::clWhite);
 }
 
+// A cell that runs past the bitmap's edges draws the part inside, exactly as
+// the same cell drawn on a larger bitmap shows there, and nothing else.
 TEST(BitmapCanvas, TextIsClippedAtTheEdges)
 {
-    TBitmapCanvas canvas(30, 30);
-    canvas.Font()->SetHeight(40);
-    canvas.TextOut(20, 15, "W");
-    canvas.TextOut(-10, -20, "W");
-    canvas.TextOut(1000, 1000, "W");
-    EXPECT_EQ(canvas.Width(), 30);
+    struct Case {
+        const char* name;
+        int x, y;
+        bool drawsInside;
+    };
+    const TBitmapCanvas blank(30, 30);
+    for (const Case& c : { Case { "past the right and the bottom", 20, 15, true },
+             Case { "past the left and the top", -10, -20, true },
+             Case { "wholly outside", 1000, 1000, false } }) {
+        TBitmapCanvas small(30, 30);
+        TBitmapCanvas large(130, 130);
+        small.Font()->SetHeight(40);
+        large.Font()->SetHeight(40);
+        small.TextOut(c.x, c.y, "W");
+        large.TextOut(c.x + 50, c.y + 50, "W");
+        EXPECT_EQ(small.Image(), large.Image().copy(50, 50, 30, 30)) << c.name;
+        EXPECT_EQ(small.Image() != blank.Image(), c.drawsInside) << c.name;
+    }
 }
 
 }  // namespace

@@ -1,17 +1,45 @@
-// Test entry for suites that make windows: Qt's offscreen platform, a device
-// pixel ratio of 1 and the classic "Windows" look the layout was drawn for.
-#include "qt_test_environment.h"
+// Test entry for suites that make windows: the offscreen start-up in the
+// classic look, and a guard that makes a test fail rather than wait when a
+// modal dialog it did not ask for appears or an error escapes an event
+// handler (the application would show that error in a message box).
+#include "offscreen_widgets.h"
 #include "vcl/forms/application.h"
 
 #include <QApplication>
+#include <QDialog>
+#include <QTimer>
+#include <QWidget>
 #include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+// Runs in every event loop, a dialog's own included.
+void CloseUnexpectedDialog()
+{
+    QWidget* dialog = QApplication::activeModalWidget();
+    if (!dialog)
+        return;
+    ADD_FAILURE() << "an unexpected modal dialog: \"" << dialog->windowTitle().toStdString()
+                  << "\"";
+    if (auto* box = qobject_cast<QDialog*>(dialog))
+        box->reject();
+    else
+        dialog->close();
+}
+
+}  // namespace
 
 int main(int argc, char** argv)
 {
-    PinQtEnvironment();
     testing::InitGoogleTest(&argc, argv);
-    int qtArgc = 1;
-    QApplication app(qtArgc, argv);
-    vcl::UseClassicStyle();
+    const auto application = StartOffscreenWidgets("widget_tests");
+    vcl::Application->OnException = [](const std::string& message) {
+        ADD_FAILURE() << "an error escaped an event handler: " << message;
+    };
+    QTimer dialogWatch;
+    QObject::connect(&dialogWatch, &QTimer::timeout, &CloseUnexpectedDialog);
+    dialogWatch.start(20);
     return RUN_ALL_TESTS();
 }

@@ -10,15 +10,21 @@
 #include "vcl/raster/bitmap_canvas.h"
 #include "vcl/raster/font_face.h"
 
+#include <QApplication>
 #include <QClipboard>
 #include <QCoreApplication>
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QImage>
+#include <QMessageBox>
+#include <QPaintEvent>
+#include <QPalette>
 #include <QPointer>
 #include <QPushButton>
+#include <QRegion>
 #include <QTest>
 #include <QWidget>
+#include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -163,6 +169,73 @@ TEST(Ownership, AControlDestroyedBeforeItsFormLeavesIt)
     EXPECT_TRUE(second->Focused());
 }
 
+// Records the rectangles the client area is asked to paint.
+class PaintRecorder : public QObject {
+public:
+    explicit PaintRecorder(QWidget* widget) { widget->installEventFilter(this); }
+    QRegion painted;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint)
+            painted += static_cast<QPaintEvent*>(event)->region();
+        return false;
+    }
+};
+
+// State: a shown form with an image, painted once. Action: a handler draws one
+// pixel on the image's canvas and returns to the loop. Expected: the image's
+// rectangle is painted again, showing the pixel.
+TEST(Image, DrawingOnItsCanvasRepaintsIt)
+{
+    TForm form;
+    form.SetBounds(0, 0, 200, 100);
+    auto* image = new TImage(&form);
+    image->SetBounds(20, 10, 40, 30);
+    image->Canvas();
+    form.Show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(form.Window()));
+    PaintRecorder recorder(form.ClientWidget());
+    for (int settle = 0; settle < 40; ++settle) {  // the first paints of a shown window
+        recorder.painted = QRegion();
+        QTest::qWait(25);
+        if (recorder.painted.isEmpty())
+            break;
+    }
+    ASSERT_TRUE(recorder.painted.isEmpty());
+
+    image->Canvas()->SetPixels(5, 6, clBlue);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return recorder.painted.contains(QPoint(25, 16)); }, 2000));
+}
+
+// State: a shown form with a label of the button-face system colour, painted.
+// Action: the desktop's palette changes its button colour. Expected: the label
+// is painted in the new colour, not in the one looked up before.
+TEST(SystemColors, APaletteChangeReachesWhatIsPaintedNext)
+{
+    TForm form;
+    form.SetBounds(0, 0, 200, 100);
+    auto* label = new TLabel(&form);
+    label->SetAutoSize(false);
+    label->SetBounds(10, 10, 40, 20);
+    label->SetColor(clBtnFace);
+    form.Show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(form.Window()));
+    const QPalette original = QApplication::palette();
+    ASSERT_EQ(form.ClientWidget()->grab().toImage().pixel(20, 20),
+        original.color(QPalette::Active, QPalette::Button).rgb());
+
+    QPalette changed = original;
+    changed.setColor(QPalette::Button, QColor(10, 20, 30));
+    QApplication::setPalette(changed);
+    QCoreApplication::processEvents();
+    const QRgb shown = form.ClientWidget()->grab().toImage().pixel(20, 20);
+    QApplication::setPalette(original);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(shown, qRgb(10, 20, 30));
+}
+
 TEST(Label, SizesItselfOnlyWhenCaptionFontOrAutoSizeChange)
 {
     TForm form;
@@ -203,6 +276,7 @@ TEST(Image, GetsAWhiteBitmapOfItsSizeAtFirstUseAndKeepsIt)
 
 TEST(Application, AnErrorEscapingAHandlerIsShownAndTheLoopGoesOn)
 {
+    const auto guard = Application->OnException;
     std::vector<std::string> shown;
     Application->OnException = [&](const std::string& message) { shown.push_back(message); };
     TForm form;
@@ -217,7 +291,30 @@ TEST(Application, AnErrorEscapingAHandlerIsShownAndTheLoopGoesOn)
     QTest::mouseClick(button->Widget(), Qt::LeftButton);
     EXPECT_EQ(clicks, 2);
     EXPECT_EQ(shown, (std::vector<std::string> { "the handler failed" }));
-    Application->OnException = nullptr;
+    Application->OnException = guard;
+}
+
+void ClickAButtonWhoseHandlerThrows()
+{
+    TForm form;
+    auto* button = new TButton(&form);
+    button->OnClick = [](TObject*) { throw std::runtime_error("the handler failed"); };
+    form.Show();
+    QTest::mouseClick(button->Widget(), Qt::LeftButton);
+}
+
+void OpenAMessageBox()
+{
+    QMessageBox::critical(nullptr, QStringLiteral("Surprise"), QStringLiteral("a dialog"));
+}
+
+// State: the widget tests' start-up guard. Action: a handler throws with no
+// test asking for its error; a message box opens. Expected: each is a failure
+// of the running test, and the message box does not wait for a person.
+TEST(TestStartUp, AnUnaskedForErrorOrDialogFailsTheTestInsteadOfWaiting)
+{
+    EXPECT_NONFATAL_FAILURE(ClickAButtonWhoseHandlerThrows(), "the handler failed");
+    EXPECT_NONFATAL_FAILURE(OpenAMessageBox(), "an unexpected modal dialog: \"Surprise\"");
 }
 
 TEST(Application, TitleIsTheFileNameUpToItsFirstDot)

@@ -2,6 +2,7 @@
 //   formula_png <folder>
 // gives th-5.png (th, n = 5), ch-20-pos0.png and ch-20-pos50.png.
 #include "engine/expansion.h"
+#include "offscreen_qt.h"
 #include "render/formula_renderer.h"
 #include "vcl/raster/bitmap_canvas.h"
 
@@ -34,10 +35,7 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "usage: formula_png <folder>\n");
         return 2;
     }
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    setenv("QT_ENABLE_HIGHDPI_SCALING", "0", 1);
-    int qtArgc = 1;
-    QGuiApplication app(qtArgc, argv);
+    const auto application = StartOffscreen<QGuiApplication>("formula_png");
     const std::string folder = argv[1];
     bool ok = Write(folder + "/th-5.png", [](vcl::TCanvas& c) {
         render::DrawFraction(c, engine::ThNumerator(5), engine::ThDenominator(5), 0);

@@ -15,7 +15,7 @@ constexpr int kDotHeight = 40;
 constexpr int kRowStartX = 2;
 constexpr int kAdvance = 8;  // every character
 constexpr int kFullHeightExtra = 2;  // and 2 more at height 20
-constexpr int kCaretStepBack = 6;  // a "^" moves the pen by 2 in all
+constexpr int kCircumflexStepBack = 6;  // a "^" moves the pen by 2 in all
 constexpr int kNarrowStepBack = 5;  // after " " or "t"
 constexpr int kCentringStep = 4;  // per character the shorter fraction row lacks
 
@@ -70,7 +70,7 @@ int DrawRow(
         if (font.Height() == kTextHeight)
             pen += kFullHeightExtra;
         if (c == '^') {
-            pen -= kCaretStepBack;
+            pen -= kCircumflexStepBack;
             continue;
         }
         if (i > 1) {

@@ -1,6 +1,6 @@
 // Any entry typed into the real form: afterwards it is empty or reads as a
 // number from 1 to 20, and a button press with it draws without failing.
-#include "qt_for_fuzzing.h"
+#include "offscreen_widgets.h"
 #include "rtl/text_to_int.h"
 #include "ui/form1.h"
 #include "ui/startup.h"
@@ -20,7 +20,9 @@ TForm1* form = nullptr;
 
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
-    app = StartQtForFuzzing<QApplication>();
+    // Kept to the end of the process: Qt is not to be torn down from exit
+    // handlers.
+    app = StartOffscreenWidgets("edit1_change_fuzz").release();
     form = new TForm1();
     Form1 = form;
     PrepareMainForm(Form1);

@@ -1,7 +1,10 @@
 // Any 8-bit text up to 1,000 characters at every pan position, as a line and
-// as both rows of a fraction, on the real canvas: nothing may fail, no cell
-// may be asked for past character 415, and every bar stays on row 42.
-#include "qt_for_fuzzing.h"
+// as both rows of a fraction: on the real canvas nothing may fail and the
+// font ends at a height the typesetter uses; on a recording canvas no
+// character after index 415 changes what a row asks for, and every pixel of
+// a fraction is a black one on the bar's row 42.
+#include "offscreen_qt.h"
+#include "recording_canvas.h"
 #include "render/formula_renderer.h"
 #include "vcl/raster/bitmap_canvas.h"
 
@@ -15,11 +18,22 @@ namespace {
 
 QGuiApplication* app = nullptr;
 
+constexpr std::size_t kHighestIndex = 415;
+constexpr int kBarRow = 42;
+
+void Check(bool holds)
+{
+    if (!holds)
+        std::abort();
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
-    app = StartQtForFuzzing<QGuiApplication>();
+    // Kept to the end of the process: Qt is not to be torn down from exit
+    // handlers.
+    app = StartOffscreen<QGuiApplication>("renderer_fuzz").release();
     return 0;
 }
 
@@ -33,7 +47,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     static vcl::TBitmapCanvas canvas(367, 117);
     render::DrawLine(canvas, text, position);
     render::DrawFraction(canvas, text.substr(0, cut), text.substr(cut), position);
-    if (canvas.Font()->Height() != 20 && canvas.Font()->Height() != 8)
-        std::abort();
+    Check(canvas.Font()->Height() == 20 || canvas.Font()->Height() == 8);
+
+    const int first = render::FirstIndex(static_cast<int>(text.size()), position);
+    RecordingCanvas whole;
+    RecordingCanvas upToTheLast;
+    const int wholeEnd = render::DrawRow(whole, text, first, 2, 20, 1);
+    const int shortEnd
+        = render::DrawRow(upToTheLast, text.substr(0, kHighestIndex), first, 2, 20, 1);
+    Check(wholeEnd == shortEnd && whole.texts == upToTheLast.texts);
+
+    RecordingCanvas fraction;
+    render::DrawFraction(fraction, text.substr(0, cut), text.substr(cut), position);
+    for (const PixelCall& pixel : fraction.pixels)
+        Check(pixel.y == kBarRow && pixel.color == vcl::clBlack);
     return 0;
 }
