@@ -142,3 +142,76 @@ class Image:
 
 def have_tools(*names):
     return all(shutil.which(n) for n in names)
+
+
+def start_window_manager(desktop, *command):
+    """A window manager of the test's own choosing, with its own options, on a
+    desktop made without one; returns once it manages the screen."""
+    process = subprocess.Popen(command, env=desktop.env(), stdout=subprocess.DEVNULL,
+                               stderr=subprocess.DEVNULL)
+    desktop.wait_for(desktop._wm_running, 10, "the window manager to start")
+    return process
+
+
+def stop(process):
+    if process and process.poll() is None:
+        process.terminate()
+        try:
+            process.wait(5)
+        except subprocess.TimeoutExpired:
+            process.kill()
+            process.wait(5)
+
+
+class Weston:
+    """A Wayland compositor in a window of the desktop (weston's X11 backend):
+    its clients are driven with xdotool through that window and read back from
+    its screenshots. env() is what a Wayland client needs and no X display."""
+
+    SOCKET = "kestrin-wayland"
+
+    def __init__(self, desktop, width=800, height=600):
+        self.desktop = desktop
+        self.size = (width, height)
+        self.window = None
+        self._process = None
+        self._log = None
+
+    def __enter__(self):
+        runtime = self.desktop.env()["XDG_RUNTIME_DIR"]
+        self._log = tempfile.TemporaryFile()
+        self._process = subprocess.Popen(
+            ["weston", "--backend=x11-backend.so", "--socket=" + self.SOCKET,
+             "--width=%d" % self.size[0], "--height=%d" % self.size[1], "--idle-time=0"],
+            env=self.desktop.env(), stdout=self._log, stderr=subprocess.STDOUT)
+        socket = os.path.join(runtime, self.SOCKET)
+        self.desktop.wait_for(lambda: os.path.exists(socket) or self._process.poll() is not None,
+                              15, "weston's socket")
+        if self._process.poll() is not None:
+            self._log.seek(0)
+            raise RuntimeError("weston did not start: " + self._log.read().decode(errors="replace"))
+        def search():  # weston names its window only in the form xdotool's --name does not read
+            out = self.desktop.run("xdotool", "search", "--onlyvisible", "--class", "^weston", check=False)
+            return out.split()[0] if out else None
+        self.window = self.desktop.wait_for(search, 15, "weston's window")
+        return self
+
+    def __exit__(self, *exc):
+        stop(self._process)
+        if self._log:
+            self._log.close()
+
+    def env(self, **extra):
+        env = self.desktop.env(WAYLAND_DISPLAY=self.SOCKET, **extra)
+        env.pop("DISPLAY")
+        return env
+
+    def click(self, x, y):
+        """A click at x, y of the compositor's screen. Its pointer follows the
+        X pointer's motion from where it entered, so it enters at 0, 0."""
+        self.desktop.run("xdotool", "mousemove", "--window", self.window, "0", "0")
+        self.desktop.run("xdotool", "mousemove", "--window", self.window, str(x), str(y))
+        self.desktop.run("xdotool", "click", "--delay", "0", "1")
+
+    def capture(self, path=None):
+        return self.desktop.capture(self.window, path)

@@ -3,6 +3,7 @@
 #include "vcl/controls/object.h"
 #include "vcl/forms/desktop_probe.h"
 #include "vcl/forms/form.h"
+#include "vcl/forms/start_notices.h"
 
 #include <QFile>
 #include <QIcon>
@@ -56,7 +57,10 @@ void TApplication::Initialize()
         = error ? std::string("kestrin2009") : executable.filename().string();
     static char* argv[] = { programName.data(), nullptr };
     static int argc = 1;
-    qt_ = std::make_unique<QApplication>(argc, argv);
+    {
+        const StartNoticeFilter quietStart;
+        qt_ = std::make_unique<QApplication>(argc, argv);
+    }
     title_ = TitleFromFileName(programName);
     UseClassicStyle();
     // The application's icon, which its windows take, is the program's

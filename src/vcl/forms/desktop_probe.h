@@ -4,9 +4,10 @@
 
 namespace vcl {
 
-// A connection that shows a window can be shown here. It stays open until
-// the Qt application has its own: an X server with no client left resets, and
-// a connection opened during the reset fails.
+// Whether a window can be shown here: a Wayland compositor Qt can run on, or
+// an X server. The X connection stays open until the Qt application has its
+// own: an X server with no client left resets, and a connection opened during
+// the reset fails.
 class DesktopProbe {
 public:
     DesktopProbe();
@@ -18,6 +19,8 @@ public:
     const std::string& Why() const { return why_; }  // for the user
 
 private:
+    void ProbeX11();
+
     void* connection_ = nullptr;
     std::string why_;
 };

@@ -226,6 +226,11 @@ bool TForm::SyncFrame()
     if (placed_)
         return false;
     placed_ = true;
+    // A window manager that maximizes the window as it maps it (a rule of the
+    // user's) has given it its size, and that size goes to the form as a size
+    // request; putting the window at its designed bounds would undo it.
+    if (window_->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen))
+        return false;
     ApplyBounds();
     return true;
 }
