@@ -36,4 +36,51 @@ TEST(FontFace, ACellIsDrawnWithTheLargestFaceThatFitsIt)
     }
 }
 
+TFont MakeFont(int height, TFontStyles style)
+{
+    TFont font;
+    font.SetName("MS Sans Serif");
+    font.SetHeight(height);
+    font.SetStyle(style);
+    return font;
+}
+
+// The faces in use (labels and controls at -10, -11 and -19; the formula's
+// cells of 8, 20 and 40 pixels, and the same cells on 1.5x and 2x screens),
+// with the pixel size and ascent they are drawn with on the reference
+// desktop (fonts-liberation2 and fonts-dejavu-core installed).
+TEST(FontFace, TheFacesInUseKeepTheirPixelSizeAndBaseline)
+{
+    struct Row {
+        int height;
+        TFontStyles style;
+        int pixelSize, cellHeight, ascent;
+    };
+    const Row rows[] = {
+        { -10, 0, 11, 13, 10 },
+        { -11, 0, 11, 13, 10 },
+        { -19, 0, 21, 24, 19 },
+        { -24, 0, 25, 29, 23 },
+        { 8, 0, 7, 8, 6 },
+        { 12, 0, 11, 12, 10 },
+        { 16, 0, 14, 16, 13 },
+        { 20, 0, 18, 20, 16 },
+        { 30, 0, 27, 30, 24 },
+        { 40, 0, 35, 40, 32 },
+        { 60, 0, 54, 60, 49 },
+        { 80, 0, 72, 80, 65 },
+        { 8, fsBold, 7, 8, 6 },
+        { 20, fsBold, 18, 20, 16 },
+        { 40, fsBold, 35, 40, 32 },
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(testing::Message() << "height " << row.height << " style " << int(row.style));
+        const FontFace& face = ResolveFontFace(MakeFont(row.height, row.style));
+        EXPECT_EQ(face.font.pixelSize(), row.pixelSize);
+        EXPECT_EQ(face.cellHeight, row.cellHeight);
+        EXPECT_EQ(face.ascent, row.ascent);
+        EXPECT_EQ(QFontMetrics(face.font).ascent(), row.ascent);
+    }
+}
+
 }  // namespace

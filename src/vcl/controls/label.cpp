@@ -15,6 +15,7 @@ void TLabel::SetCaption(const std::string& caption)
     if (caption == caption_)
         return;
     caption_ = caption;
+    measuredFace_ = nullptr;
     AdjustSize();
     Invalidate();
 }
@@ -46,8 +47,13 @@ void TLabel::AdjustSize()
     if (!autoSize_)
         return;
     const FontFace& face = ResolveFontFace(*Font());
-    const int width = QFontMetrics(face.font).horizontalAdvance(QString::fromStdString(caption_));
-    SetBounds(Left(), Top(), width, face.cellHeight);
+    if (measuredFace_ != &face) {
+        measuredFace_ = &face;
+        captionWidth_ = caption_.empty()
+            ? 0
+            : QFontMetrics(face.font).horizontalAdvance(QString::fromStdString(caption_));
+    }
+    SetBounds(Left(), Top(), captionWidth_, face.cellHeight);
 }
 
 void TLabel::Paint(QPainter& painter)

@@ -6,6 +6,8 @@
 
 namespace vcl {
 
+struct FontFace;
+
 // A one-line, left-aligned caption on an opaque rectangle of its Color. With
 // AutoSize it fits its size to the caption when it is made and when caption,
 // font, word wrapping or AutoSize change; a size set in between holds.
@@ -29,6 +31,10 @@ private:
     void AdjustSize();
 
     std::string caption_;
+    // The caption's width in the face it was last measured in: a change of
+    // font colour or charset fits the label again without shaping the text.
+    const FontFace* measuredFace_ = nullptr;
+    int captionWidth_ = 0;
     bool autoSize_ = true;
     bool wordWrap_ = false;
 };

@@ -5,9 +5,10 @@
 #include "vcl/forms/form.h"
 #include "vcl/forms/start_notices.h"
 
-#include <QFile>
 #include <QIcon>
+#include <QImageReader>
 #include <QMessageBox>
+#include <QPixmap>
 #include <QStyleFactory>
 
 #include <cctype>
@@ -42,6 +43,23 @@ void UseClassicStyle()
         QApplication::setStyle(style);
 }
 
+namespace {
+
+// The application's icon, which its windows take, is the program's MAINICON
+// resource (a PNG) where the program carries one. It is read as a PNG without
+// asking the image-format plugins or the MIME database what it is: that costs
+// a load of every plugin at start-up.
+void UseMainIcon()
+{
+    QImageReader reader(QStringLiteral(":/MAINICON"), "png");
+    reader.setAutoDetectImageFormat(false);
+    const QImage icon = reader.read();
+    if (!icon.isNull())
+        QApplication::setWindowIcon(QIcon(QPixmap::fromImage(icon)));
+}
+
+}  // namespace
+
 void TApplication::Initialize()
 {
     const DesktopProbe desktop;
@@ -63,10 +81,7 @@ void TApplication::Initialize()
     }
     title_ = TitleFromFileName(programName);
     UseClassicStyle();
-    // The application's icon, which its windows take, is the program's
-    // MAINICON resource where the program carries one.
-    if (QFile::exists(QStringLiteral(":/MAINICON")))
-        QApplication::setWindowIcon(QIcon(QStringLiteral(":/MAINICON")));
+    UseMainIcon();
 }
 
 void TApplication::AddForm(TForm* form)

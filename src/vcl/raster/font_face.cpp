@@ -1,6 +1,8 @@
 #include "vcl/raster/font_face.h"
 
+#include <QCoreApplication>
 #include <QFontMetrics>
+#include <QRawFont>
 #include <QStringList>
 
 #include <algorithm>
@@ -63,32 +65,82 @@ QFont BaseFont(const TFont& font)
     return q;
 }
 
-// The largest pixel size whose ascent plus descent fits in cellHeight. Every
-// size tried costs a font engine, which matters at start-up: sans-serif line
-// heights run close to 1.15 times the pixel size, so that guess and a step or
-// two settle it, and a cell once fitted is remembered for the face.
+// The cell heights (ascent plus descent) of one face at any pixel size, read
+// from a single FreeType face resized in place. Building a font engine through
+// the font matcher for every size tried costs about a millisecond each at
+// start-up; resizing the face the matcher found once costs microseconds and
+// gives the same metrics.
+class CellHeights {
+public:
+    explicit CellHeights(const QFont& font) : raw_(QRawFont::fromFont(font)) { }
+
+    bool Valid() const { return raw_.isValid(); }
+    int At(int pixelSize)
+    {
+        raw_.setPixelSize(pixelSize);
+        return qRound(raw_.ascent()) + qRound(raw_.descent());
+    }
+
+private:
+    QRawFont raw_;
+};
+
+// The largest pixel size whose cell height fits in `cell`, searched from a
+// first guess: sans-serif line heights run close to 1.15 times the pixel size,
+// so the guess and a step or two settle it.
+template <typename HeightAt> int LargestFitting(int cell, HeightAt heightAt)
+{
+    int px = std::max(1, cell * 20 / 23);
+    while (px > 1 && heightAt(px) > cell)
+        --px;
+    while (heightAt(px + 1) <= cell)
+        ++px;
+    return px;
+}
+
+int MetricsHeight(QFont q, int px)
+{
+    q.setPixelSize(px);
+    return QFontMetrics(q).height();
+}
+
+// The largest pixel size whose ascent plus descent fits in cellHeight. The
+// sizes are tried on one resized face per font; the size found is confirmed
+// once with the engine that will draw it, and should the two ever disagree
+// (a desktop that picks another file for some sizes) every size tried gets
+// its own engine. A cell once fitted is remembered for the face.
 FontFace FitCell(QFont q, int cellHeight)
 {
     using Key = std::pair<QString, int>;
     static std::map<Key, std::pair<int, int>> fitted;  // (pixel size, ascent)
+    static std::map<QString, CellHeights> probes;  // dropped with the application's fonts
     const int cell = std::max(cellHeight, 1);
     const Key key { q.key(), cell };
     auto found = fitted.find(key);
     if (found == fitted.end()) {
-        std::map<int, int> heights;
-        auto heightAt = [&](int px) {
-            auto known = heights.find(px);
-            if (known == heights.end()) {
-                q.setPixelSize(px);
-                known = heights.emplace(px, QFontMetrics(q).height()).first;
-            }
-            return known->second;
-        };
-        int px = std::max(1, cell * 20 / 23);
-        while (px > 1 && heightAt(px) > cell)
-            --px;
-        while (heightAt(px + 1) <= cell)
-            ++px;
+        auto probe = probes.find(key.first);
+        if (probe == probes.end()) {
+            if (probes.empty())
+                qAddPostRoutine([] { probes.clear(); });
+            QFont first = q;
+            first.setPixelSize(std::max(1, cell * 20 / 23));
+            probe = probes.emplace(key.first, CellHeights(first)).first;
+        }
+        int px = 0;
+        if (probe->second.Valid()) {
+            px = LargestFitting(cell, [&](int size) { return probe->second.At(size); });
+            if (MetricsHeight(q, px) != probe->second.At(px))
+                px = 0;
+        }
+        if (px == 0) {
+            std::map<int, int> heights;
+            px = LargestFitting(cell, [&](int size) {
+                auto known = heights.find(size);
+                if (known == heights.end())
+                    known = heights.emplace(size, MetricsHeight(q, size)).first;
+                return known->second;
+            });
+        }
         q.setPixelSize(px);
         found = fitted.emplace(key, std::pair { px, QFontMetrics(q).ascent() }).first;
     }
