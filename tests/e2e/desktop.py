@@ -215,3 +215,24 @@ class Weston:
 
     def capture(self, path=None):
         return self.desktop.capture(self.window, path)
+
+
+def merge_resources(desktop, text):
+    """Sets X resources on the display, as a desktop's settings daemon does
+    (the display runs with -noreset, so they stay when xrdb leaves)."""
+    subprocess.run(["xrdb", "-merge"], input=text, text=True, env=desktop.env(), check=True,
+                   timeout=30)
+
+
+QT_SCALING_VARIABLES = ("QT_ENABLE_HIGHDPI_SCALING", "QT_SCALE_FACTOR", "QT_SCREEN_SCALE_FACTORS",
+                        "QT_AUTO_SCREEN_SCALE_FACTOR", "QT_SCALE_FACTOR_ROUNDING_POLICY",
+                        "QT_USE_PHYSICAL_DPI")
+
+
+def unscaled_env(desktop):
+    """The desktop's environment without any of Qt's scaling variables, as a
+    user's session has it: the program scales by the desktop's own setting."""
+    env = desktop.env()
+    for name in QT_SCALING_VARIABLES:
+        env.pop(name, None)
+    return env

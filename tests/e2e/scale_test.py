@@ -1,0 +1,152 @@
+#!/usr/bin/env python3
+"""End-to-end: the real program on desktops scaled by Xft.dpi (192 for 2x,
+144 for 1.5x), with none of Qt's own scaling variables set. The window takes
+its scaled size, the formula is drawn at the screen's resolution and the
+layout's numbers keep their meaning in layout pixels.
+
+    scale_test.py --program build/kestrin2009 --artifacts build/e2e-artifacts
+"""
+import argparse
+import math
+import os
+import subprocess
+import sys
+import time
+import unittest
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, HERE)
+sys.path.insert(0, os.path.join(HERE, "..", "..", "tools"))
+from desktop import Desktop, merge_resources, unscaled_env  # noqa: E402
+import make_picture  # noqa: E402
+
+ARGS = None
+WHITE = (255, 255, 255)
+BLACK = (0, 0, 0)
+
+# In layout pixels, in the window's client area.
+FORMULA = (202, 59, 367, 117)
+PICTURE = (104, 98, 85, 72)
+TH_BUTTON = (55, 156)
+LAYOUT_WINDOW = (609, 383)
+
+
+class ScaledDesktop:
+    dpi = None
+    ratio = None
+
+    @classmethod
+    def setUpClass(cls):
+        # The window stands at its layout position times the ratio; the screen
+        # must hold all of it for a screenshot to.
+        cls.desktop = Desktop(size="2560x1600").__enter__()
+        merge_resources(cls.desktop, "Xft.dpi: %d\n" % cls.dpi)
+        cls.artifacts = os.path.join(ARGS.artifacts, "scale-%d" % cls.dpi)
+        os.makedirs(cls.artifacts, exist_ok=True)
+        cls.program = subprocess.Popen([ARGS.program], env=unscaled_env(cls.desktop),
+                                       stdout=subprocess.PIPE, stderr=subprocess.STDOUT)
+        cls.window = cls.desktop.find_window("^Kestrin2009$")
+        time.sleep(0.3)  # first paint
+
+    @classmethod
+    def tearDownClass(cls):
+        if cls.program.poll() is None:
+            cls.program.terminate()
+            cls.program.wait(5)
+        cls.desktop.__exit__(None, None, None)
+
+    # Layout pixels to the screen's: a block starts at floor(v * ratio); the
+    # areas themselves stand where the window's painter rounds their corner.
+    def device(self, v):
+        return math.floor(v * self.ratio)
+
+    def origin(self, area):
+        return (math.floor(area[0] * self.ratio + 0.5), math.floor(area[1] * self.ratio + 0.5))
+
+    def shot(self, name):
+        return self.desktop.capture(self.window, os.path.join(self.artifacts, name + ".png"))
+
+    def settle(self, name, condition, seconds=5):
+        last = [None]
+
+        def check():
+            last[0] = self.shot(name)
+            return condition(last[0])
+        try:
+            self.desktop.wait_for(check, seconds, name)
+        except AssertionError:
+            pass
+        return last[0]
+
+    def test_01_the_window_takes_its_scaled_size(self):
+        geometry = self.desktop.run("xdotool", "getwindowgeometry", self.window)
+        size = geometry.split("Geometry:")[1].split()[0]
+        width, height = (int(v) for v in size.split("x"))
+        for got, layout in zip((width, height), LAYOUT_WINDOW):
+            self.assertLessEqual(abs(got - layout * self.ratio), 1, geometry)
+
+    def test_02_th_draws_its_bar_as_solid_device_rows_and_crisp_glyphs(self):
+        x, y = (round(v * self.ratio) for v in TH_BUTTON)
+        self.desktop.click(self.window, x, y)
+        left, top = self.origin(FORMULA)
+
+        def at(image, dx, dy):
+            return image.pixel(left + dx, top + dy)
+        rows = range(self.device(42), self.device(43))
+        columns = range(self.device(11), self.device(41))  # th for n = 1: x 11 to 40
+        image = self.settle("th-1", lambda im: at(im, columns[0], rows[0]) == BLACK)
+        for dy in range(rows[0] - 1, rows[-1] + 2):
+            for dx in range(columns[0] - 1, columns[-1] + 2):
+                want = BLACK if dy in rows and dx in columns else WHITE
+                self.assertEqual(at(image, dx, dy), want, (dx, dy))
+
+        # A copy of a 1x drawing enlarged by the screen repeats each layout
+        # pixel over its block; glyphs drawn at the screen's resolution do not.
+        differing = 0
+        for dy in range(self.device(FORMULA[3])):
+            for dx in range(self.device(FORMULA[2]) - 1):
+                same_block = math.floor(dx / self.ratio) == math.floor((dx + 1) / self.ratio)
+                if same_block and at(image, dx, dy) != at(image, dx + 1, dy):
+                    differing += 1
+        self.assertGreater(differing, 50)
+
+    def test_03_after_a_resize_every_picture_pixel_is_a_solid_block(self):
+        self.desktop.run("xdotool", "windowsize", self.window,
+                         str(round(640 * self.ratio)), str(round(420 * self.ratio)))
+        expected = make_picture.draw()
+        left, top = self.origin(PICTURE)
+        image = self.settle("resized", lambda im: im.pixel(left + self.device(10),
+                                                           top + self.device(10)) != BLACK)
+        for y in range(PICTURE[3]):
+            for x in range(PICTURE[2]):
+                want = WHITE if x == 0 or y == 0 else tuple(expected[y - 1][x - 1])
+                for dy in range(self.device(y), self.device(y + 1)):
+                    for dx in range(self.device(x), self.device(x + 1)):
+                        self.assertEqual(image.pixel(left + dx, top + dy), want, (x, y, dx, dy))
+
+
+class DoubleScale(ScaledDesktop, unittest.TestCase):
+    dpi = 192
+    ratio = 2.0
+
+
+class OneAndAHalfScale(ScaledDesktop, unittest.TestCase):
+    dpi = 144
+    ratio = 1.5
+
+
+def main():
+    global ARGS
+    parser = argparse.ArgumentParser()
+    parser.add_argument("--program", required=True)
+    parser.add_argument("--artifacts", required=True)
+    ARGS, rest = parser.parse_known_args()
+    loader = unittest.TestLoader()
+    suite = loader.loadTestsFromTestCase(DoubleScale)
+    suite.addTests(loader.loadTestsFromTestCase(OneAndAHalfScale))
+    result = unittest.TextTestRunner(verbosity=2).run(suite)
+    return 0 if result.wasSuccessful() else 1
+
+
+if __name__ == "__main__":
+    sys.exit(main())
