@@ -236,3 +236,25 @@ def unscaled_env(desktop):
     for name in QT_SCALING_VARIABLES:
         env.pop(name, None)
     return env
+
+
+def last_ink_column(image, left, top, width, height):
+    """The rightmost column of a rectangle holding a pixel unlike the
+    rectangle's top-left one (its background), or None."""
+    background = image.pixel(left, top)
+    for x in range(left + width - 1, left - 1, -1):
+        if any(image.pixel(x, top + y) != background for y in range(height)):
+            return x
+    return None
+
+
+def texts_clear_their_neighbours(testcase, image):
+    """Label2's caption ends before the entry and the credit line before the
+    formula area, as the layout measured them in Liberation Sans; a wider face
+    runs them under their neighbours."""
+    label2_end = last_ink_column(image, 20, 59, 137 - 20, 13)
+    testcase.assertIsNotNone(label2_end)
+    testcase.assertLess(label2_end, 137 - 2, "Label2 runs under the entry")
+    credit_end = last_ink_column(image, 102, 176, 202 - 102, 13)
+    testcase.assertIsNotNone(credit_end)
+    testcase.assertLess(credit_end, 202 - 2, "the credit line runs into the formula area")

@@ -14,7 +14,7 @@ import tempfile
 import unittest
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from desktop import Desktop  # noqa: E402
+from desktop import Desktop, texts_clear_their_neighbours  # noqa: E402
 
 ARGS = None
 ENTRY = "share/applications/kestrin2009.desktop"
@@ -76,6 +76,9 @@ class DebianPackage(unittest.TestCase):
                 window = desktop.find_window("^Kestrin2009$")
                 icon = desktop.run("xprop", "-id", window, "_NET_WM_ICON")
                 self.assertIn("Icon (32 x 32)", icon)
+                desktop.wait_for(lambda: desktop.capture(window).pixel(101, 7) == (0, 255, 255),
+                                 10, "the first paint")
+                texts_clear_their_neighbours(self, desktop.capture(window))
             finally:
                 program.terminate()
                 program.wait(5)
