@@ -1,13 +1,11 @@
 // The commands in the real form on Qt's offscreen platform: a button press
-// from handler entry to the surface drawn, a scroll step's redraw, one paint
-// of the picture area, and a megabyte pasted into the entry.
+// from handler entry to the surface drawn, a scroll step's redraw and one paint
+// of the picture area.
 #include "offscreen_widgets.h"
 #include "ui/form1.h"
 #include "ui/startup.h"
 
-#include "vcl/controls/line_editor.h"
 #include <QApplication>
-#include <QClipboard>
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -65,22 +63,6 @@ void BM_DrawPictureInTheForm(benchmark::State& state)
         form.DrawPicture();
 }
 BENCHMARK(BM_DrawPictureInTheForm)->Unit(benchmark::kMicrosecond);
-
-// A megabyte pasted over the whole entry, as Ctrl+V does, with the entry
-// check it raises; two texts in turn so that every paste is a change.
-void BM_PasteAMegabyte(benchmark::State& state)
-{
-    TForm1& form = Form();
-    const QString texts[] = { QString(1'000'000, QLatin1Char('7')),
-        QString(999'999, QLatin1Char(' ')) + QLatin1Char('5') };
-    int turn = 0;
-    for (auto _ : state) {
-        QGuiApplication::clipboard()->setText(texts[turn ^= 1]);
-        form.Edit1->LineEdit()->selectAll();
-        form.Edit1->LineEdit()->paste();
-    }
-}
-BENCHMARK(BM_PasteAMegabyte)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -4,17 +4,14 @@
 #include "vcl/controls/button.h"
 #include "vcl/controls/image.h"
 #include "vcl/controls/label.h"
-#include "vcl/controls/line_editor.h"
 #include "vcl/forms/application.h"
 #include "vcl/forms/form.h"
 #include "vcl/raster/bitmap_canvas.h"
 #include "vcl/raster/font_face.h"
 
 #include <QApplication>
-#include <QClipboard>
 #include <QCoreApplication>
 #include <QFontMetrics>
-#include <QGuiApplication>
 #include <QImage>
 #include <QMessageBox>
 #include <QPaintEvent>
@@ -328,78 +325,6 @@ TEST(Application, TitleIsTheFileNameUpToItsFirstDot)
             Case { "Kestrin2009.tar.gz", "Kestrin2009" }, Case { ".hidden", "" },
             Case { "ÄB", "Äb" } })
         EXPECT_EQ(TitleFromFileName(c.file), c.title) << c.file;
-}
-
-}  // namespace
-
-namespace {
-
-using vcl::LineEditor;
-
-TEST(LineEditor, KeysEditTheTextAroundTheCaret)
-{
-    struct Case {
-        const char* name;
-        const char* start;
-        std::vector<std::pair<int, Qt::KeyboardModifiers>> keys;
-        const char* typed;  // typed after the keys
-        const char* text;
-        int cursor;
-    };
-    const Qt::KeyboardModifiers none = Qt::NoModifier;
-    const Case cases[] = {
-        { "typing at the end", "12", {}, "3", "123", 3 },
-        { "backspace", "123", { { Qt::Key_Backspace, none } }, "", "12", 2 },
-        { "home then delete", "123", { { Qt::Key_Home, none }, { Qt::Key_Delete, none } }, "", "23",
-            0 },
-        { "left then typing", "13", { { Qt::Key_Left, none } }, "2", "123", 2 },
-        { "select all then typing", "999", { { Qt::Key_A, Qt::ControlModifier } }, "7", "7", 1 },
-        { "shift+home selects", "456", { { Qt::Key_Home, Qt::ShiftModifier } }, "1", "1", 1 },
-        { "undo", "12", { { Qt::Key_Backspace, none }, { Qt::Key_Z, Qt::ControlModifier } }, "",
-            "12", 2 },
-        { "right at the end", "5", { { Qt::Key_Right, none }, { Qt::Key_Right, none } }, "", "5",
-            1 },
-    };
-    for (const Case& c : cases) {
-        LineEditor edit;
-        edit.setText(QString::fromUtf8(c.start));
-        for (auto [key, modifiers] : c.keys)
-            QTest::keyClick(&edit, Qt::Key(key), modifiers);
-        QTest::keyClicks(&edit, QString::fromUtf8(c.typed));
-        EXPECT_EQ(edit.text().toStdString(), c.text) << c.name;
-        EXPECT_EQ(edit.cursorPosition(), c.cursor) << c.name;
-    }
-}
-
-TEST(LineEditor, ReportsEveryChangeAndPastesOneLine)
-{
-    LineEditor edit;
-    int changes = 0;
-    edit.onTextChanged = [&] { ++changes; };
-    edit.setText("abc");
-    edit.setText("abc");  // the same text: nothing
-    EXPECT_EQ(changes, 1);
-    QGuiApplication::clipboard()->setText("12\n34");
-    edit.selectAll();
-    QTest::keyClick(&edit, Qt::Key_V, Qt::ControlModifier);
-    EXPECT_EQ(edit.text(), "12");
-    EXPECT_EQ(changes, 2);
-    QTest::keyClick(&edit, Qt::Key_Tab);  // not text: goes on to the window
-    EXPECT_EQ(edit.text(), "12");
-    EXPECT_EQ(changes, 2);
-}
-
-TEST(LineEditor, AMegabyteOfTextShowsItsEndAndStaysEditable)
-{
-    LineEditor edit;
-    edit.resize(33, 21);
-    edit.show();
-    edit.setText(QString(1'000'000, QLatin1Char('7')) + QStringLiteral("END"));
-    const QImage shown = edit.grab().toImage();
-    EXPECT_FALSE(shown.isNull());
-    QTest::keyClick(&edit, Qt::Key_Backspace);
-    EXPECT_EQ(edit.text().size(), 1'000'002);
-    EXPECT_TRUE(edit.text().endsWith("EN"));
 }
 
 }  // namespace

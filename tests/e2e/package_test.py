@@ -56,7 +56,8 @@ class DebianPackage(unittest.TestCase):
 
     def test_dependencies_come_from_the_linked_libraries(self):
         depends = run("dpkg-deb", "-f", self.deb, "Depends")
-        for package in ("libqt6widgets6", "libqt6gui6", "libqt6core6", "libc6", "qt6-qpa-plugins"):
+        for package in ("libqt6widgets6", "libqt6gui6", "libqt6core6", "libc6", "qt6-qpa-plugins",
+                        "qt6-translations-l10n"):
             self.assertIn(package, depends)
 
     def test_the_menu_entry_starts_the_program_with_its_icon(self):

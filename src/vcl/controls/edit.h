@@ -4,13 +4,16 @@
 
 #include <string>
 
+class QLineEdit;
+
 namespace vcl {
 
-class LineEditor;
+class ClassicLineEdit;
 
-// A one-line entry without a length limit (see LineEditor). OnChange runs after every change
-// of the text, by the user or by the program (also from inside OnChange);
-// setting the text it already holds changes nothing and raises nothing.
+// A one-line entry without a length limit (see ClassicLineEdit). OnChange runs
+// after every change of the text, by the user or by the program (also from
+// inside OnChange); setting the text it already holds changes nothing and
+// raises nothing.
 class TEdit : public TWinControl {
 public:
     explicit TEdit(ControlParent* parent);
@@ -20,13 +23,13 @@ public:
 
     TNotifyEvent OnChange;
 
-    LineEditor* LineEdit() const { return edit_; }
+    QLineEdit* LineEdit() const;
 
 protected:
     void ColorChanged() override;
 
 private:
-    LineEditor* edit_;
+    ClassicLineEdit* edit_;
 };
 
 }  // namespace vcl

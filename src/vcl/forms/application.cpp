@@ -7,9 +7,11 @@
 
 #include <QIcon>
 #include <QImageReader>
+#include <QLibraryInfo>
 #include <QMessageBox>
 #include <QPixmap>
 #include <QStyleFactory>
+#include <QTranslator>
 
 #include <cctype>
 #include <cstdio>
@@ -60,6 +62,15 @@ void UseMainIcon()
 
 }  // namespace
 
+void UseQtTranslations()
+{
+    static QTranslator translator;
+    if (translator.isEmpty()
+        && translator.load(
+            QStringLiteral("qtbase_ru"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(&translator);
+}
+
 void TApplication::Initialize()
 {
     const DesktopProbe desktop;
@@ -82,6 +93,7 @@ void TApplication::Initialize()
     title_ = TitleFromFileName(programName);
     UseClassicStyle();
     UseMainIcon();
+    UseQtTranslations();
 }
 
 void TApplication::AddForm(TForm* form)

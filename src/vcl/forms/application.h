@@ -63,4 +63,8 @@ std::string TitleFromFileName(const std::string& fileName);
 // Puts the application in the look this program's layout was drawn for.
 void UseClassicStyle();
 
+// Qt's own texts (the entry's context menu) in the interface's language,
+// Russian, from Qt's translations; once per application.
+void UseQtTranslations();
+
 }  // namespace vcl
