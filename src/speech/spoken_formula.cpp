@@ -1,0 +1,62 @@
+#include "speech/spoken_formula.h"
+
+namespace speech {
+namespace {
+
+constexpr std::string_view kEmpty = "пусто";
+
+// U+2070 and on, but for ¹ ² ³, which stand in Latin-1.
+constexpr std::string_view kSuperscriptDigits[]
+    = { "⁰", "¹", "²", "³", "⁴", "⁵", "⁶", "⁷", "⁸", "⁹" };
+
+std::string Head(std::string_view function, int n)
+{
+    std::string head(function);
+    head += '(';
+    if (n != 1)
+        head += std::to_string(n);
+    head += "x) = ";
+    return head;
+}
+
+std::string Part(std::string_view text)
+{
+    return text.empty() ? std::string(kEmpty) : SpokenExpansion(text);
+}
+
+}  // namespace
+
+std::string SpokenExpansion(std::string_view text)
+{
+    std::string spoken;
+    bool exponent = false;
+    for (const char c : text) {
+        if (c == '^') {
+            exponent = true;
+        } else if (exponent && c >= '0' && c <= '9') {
+            spoken += kSuperscriptDigits[c - '0'];
+        } else {
+            exponent = false;
+            if (c == '*')
+                spoken += "·";
+            else if (c == '+')
+                spoken += " + ";
+            else
+                spoken += c;
+        }
+    }
+    return spoken;
+}
+
+std::string SpokenLine(std::string_view function, int n, std::string_view line)
+{
+    return Head(function, n) + Part(line);
+}
+
+std::string SpokenFraction(
+    std::string_view function, int n, std::string_view numerator, std::string_view denominator)
+{
+    return Head(function, n) + "(" + Part(numerator) + ") / (" + Part(denominator) + ")";
+}
+
+}  // namespace speech

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace speech {
+
+// The formula on show as a screen reader reads it, in one line: the function
+// with its argument, "=", then the expansion with "·" for products and
+// superscript digits for exponents, a fraction as "(numerator) /
+// (denominator)": "th(2x) = (2·th x) / (1 + th²x)". A part that the formula
+// area leaves blank (the texts for n = 0) reads "пусто", the empty.
+std::string SpokenLine(std::string_view function, int n, std::string_view line);
+std::string SpokenFraction(
+    std::string_view function, int n, std::string_view numerator, std::string_view denominator);
+
+// One expansion text in that notation: "ch^2x+sh^2x" reads "ch²x + sh²x".
+std::string SpokenExpansion(std::string_view text);
+
+}  // namespace speech
