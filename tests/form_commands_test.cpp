@@ -4,6 +4,7 @@
 
 #include "engine/expansion.h"
 #include "render/formula_renderer.h"
+#include "ui/form1_areas.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -20,7 +21,7 @@ using namespace vcl;
 // What a fresh surface shows after the renderer drew on it.
 QImage Expected(const std::function<void(TCanvas&)>& draw)
 {
-    TBitmapCanvas canvas(367, 117);
+    TBitmapCanvas canvas(kFormulaArea.width, kFormulaArea.height);
     draw(canvas);
     return canvas.Image();
 }
@@ -149,7 +150,7 @@ TEST_F(MainFormTest, ThOfOneDrawsItsBarAndAnEmptyEntryLeavesChBlank)
 {
     Show();
     Click(Form1->Button3);
-    for (int x = 0; x < 367; ++x)
+    for (int x = 0; x < kFormulaArea.width; ++x)
         EXPECT_EQ(FormulaArea().Pixels(x, 42), x >= 11 && x <= 40 ? clBlack : clWhite) << x;
 
     ClearEntry();

@@ -2,6 +2,8 @@
 // colour and tab order, made in this order, and the events wired after it.
 #include "ui/form1.h"
 
+#include "ui/form1_areas.h"
+
 using namespace vcl;
 
 TForm1* Form1 = nullptr;
@@ -22,6 +24,11 @@ template <typename Control> Control* Make(TForm* form, int left, int top, int wi
     auto* control = new Control(form);
     control->SetBounds(left, top, width, height);
     return control;
+}
+
+template <typename Control> Control* Make(TForm* form, const AreaBounds& area)
+{
+    return Make<Control>(form, area.left, area.top, area.width, area.height);
 }
 
 }  // namespace
@@ -52,12 +59,12 @@ void TForm1::CreateControls()
         "  (  теоремы сложения для кратных аргументов: ch(nx), sh(nx), th(nx), cth(nx)  )");
     SetFont(Label3->Font(), -11, clGradientActiveCaption);
 
-    Image1 = Make<TImage>(this, 202, 59, 367, 117);
+    Image1 = Make<TImage>(this, kFormulaArea);
 
     Label4 = Make<TLabel>(this, 504, 315, 3, 13);
     Label4->SetColor(clBtnHighlight);
 
-    Image2 = Make<TImage>(this, 104, 98, 85, 72);
+    Image2 = Make<TImage>(this, kPictureArea);
 
     Label5 = Make<TLabel>(this, 102, 176, 96, 13);
     Label5->SetCaption("© Kestrin, 2009");
@@ -86,7 +93,7 @@ void TForm1::CreateControls()
     Edit3->SetVisible(false);
     Edit3->SetTabOrder(6);
 
-    ScrollBar1 = Make<TScrollBar>(this, 202, 176, 367, 20);
+    ScrollBar1 = Make<TScrollBar>(this, kFormulaArea.left, 176, kFormulaArea.width, 20);
     ScrollBar1->SetKind(TScrollBarKind::sbHorizontal);
     ScrollBar1->SetMin(0);
     ScrollBar1->SetMax(100);

@@ -1,11 +1,45 @@
 """A private X display for tests: Xvfb on a display number of its own choosing,
 optionally a window manager, and the few xdotool and ImageMagick calls the
-tests drive the program with."""
+tests drive the program with; and the window's layout as the build wrote it."""
+import collections
+import json
 import os
 import shutil
 import subprocess
 import tempfile
 import time
+
+
+class Rect(collections.namedtuple("Rect", "left top width height")):
+    """A control's bounds in the window's client area (the window's own are
+    its outer bounds on the screen)."""
+
+    @property
+    def centre(self):
+        return (self.left + self.width // 2, self.top + self.height // 2)
+
+    @property
+    def right(self):
+        return self.left + self.width
+
+    @property
+    def bottom(self):
+        return self.top + self.height
+
+
+def add_layout_argument(parser):
+    """The --layout option every end-to-end script takes (ctest passes the
+    file the build wrote)."""
+    parser.add_argument("--layout", required=True,
+                        help="the layout file the build writes (build/e2e-layout.json)")
+
+
+def load_layout(path):
+    """Control name -> Rect, as the program's own form lays them out
+    ("Form1" is the window, "Image1" the formula area, "Image2" the picture
+    area, ...)."""
+    with open(path) as f:
+        return {name: Rect(*bounds) for name, bounds in json.load(f).items()}
 
 
 class Desktop:
@@ -85,14 +119,21 @@ class Desktop:
         self.run("xdotool", "click", "--delay", "0", str(button))
 
     def drag(self, window, start, end, steps=10):
-        self.run("xdotool", "mousemove", "--window", window, str(start[0]), str(start[1]))
-        self.run("xdotool", "mousedown", "1")
+        """Press at start, move in steps to end, release: one xdotool run, so
+        that the events arrive in order and nothing waits on a clock. Without
+        a window, the points are on the screen."""
+        def move(x, y):
+            return ["mousemove"] + (["--window", window] if window else []) + [str(x), str(y)]
+        words = move(*start) + ["mousedown", "1"]
         for i in range(1, steps + 1):
-            x = start[0] + (end[0] - start[0]) * i // steps
-            y = start[1] + (end[1] - start[1]) * i // steps
-            self.run("xdotool", "mousemove", "--window", window, str(x), str(y))
-            time.sleep(0.02)
-        self.run("xdotool", "mouseup", "1")
+            words += move(start[0] + (end[0] - start[0]) * i // steps,
+                          start[1] + (end[1] - start[1]) * i // steps)
+        self.run("xdotool", *words, "mouseup", "1")
+
+    def double_click(self, x, y, button=1):
+        """A double click at a point of the screen, as one xdotool click."""
+        self.run("xdotool", "mousemove", str(x), str(y), "click", "--repeat", "2", "--delay", "50",
+                 str(button))
 
     def key(self, window, *keys):
         self.run("xdotool", "key", "--window", window, "--clearmodifiers", *keys)

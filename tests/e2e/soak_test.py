@@ -3,7 +3,8 @@
 scroll moves, resizes) with a fixed seed, after which the program must still
 answer and its resident memory must have grown by less than 5 MB.
 
-    soak_test.py --program build/kestrin2009 [--events 10000] [--seed 2009]
+    soak_test.py --program build/kestrin2009 --layout build/e2e-layout.json \
+                 [--events 10000] [--seed 2009]
 """
 import argparse
 import os
@@ -13,11 +14,10 @@ import sys
 import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from desktop import Desktop  # noqa: E402
+from desktop import Desktop, add_layout_argument, load_layout  # noqa: E402
 
-ENTRY = (153, 69)
-BUTTONS = [(55, 104), (55, 130), (55, 156), (55, 182)]
-SCROLL_LEFT, SCROLL_RIGHT, SCROLL_TRACK = (210, 186), (561, 186), (400, 186)
+# Where things are in the window's client area, from the layout file.
+ENTRY = BUTTONS = SCROLL_LEFT = SCROLL_RIGHT = SCROLL_TRACK = FORMULA = None
 WARM_UP = 1000
 LIMIT_KB = 5 * 1024
 
@@ -28,6 +28,17 @@ def resident_kb(pid):
             if line.startswith("VmRSS:"):
                 return int(line.split()[1])
     raise RuntimeError("no VmRSS")
+
+
+def take_layout(path):
+    global ENTRY, BUTTONS, SCROLL_LEFT, SCROLL_RIGHT, SCROLL_TRACK, FORMULA
+    layout = load_layout(path)
+    ENTRY = layout["Edit1"].centre
+    BUTTONS = [layout["Button%d" % i].centre for i in range(1, 5)]
+    bar = layout["ScrollBar1"]
+    y = bar.centre[1]
+    SCROLL_LEFT, SCROLL_RIGHT, SCROLL_TRACK = (bar.left + 8, y), (bar.right - 8, y), (bar.centre[0], y)
+    FORMULA = layout["Image1"]
 
 
 def random_event(rng, window):
@@ -57,14 +68,22 @@ def main():
     parser.add_argument("--events", type=int, default=10000)
     parser.add_argument("--seed", type=int, default=2009)
     parser.add_argument("--chain", type=int, default=50, help="events for one xdotool call")
+    add_layout_argument(parser)
     args = parser.parse_args()
+    take_layout(args.layout)
     rng = random.Random(args.seed)
     with Desktop() as desktop:
         program = subprocess.Popen([args.program], env=desktop.env(), stdout=subprocess.DEVNULL,
                                    stderr=subprocess.DEVNULL)
         try:
             window = desktop.find_window("^Kestrin2009$")
-            time.sleep(0.3)
+            picture = load_layout(args.layout)["Image2"]
+            def first_painted():  # the picture area white but for (10, 10)
+                image = desktop.capture(window)
+                return image.pixel(picture.left + 10, picture.top + 10) == (0, 0, 0) and \
+                    image.pixel(picture.left + 11, picture.top + 10) == (255, 255, 255)
+            desktop.wait_for(first_painted, 10, "the window's first paint")
+
             def prove_answering():
                 """Once every event sent so far is handled: th for n = 1 at position 0 draws its bar."""
                 desktop.run("xdotool", "windowsize", window, "640", "420",
@@ -72,12 +91,12 @@ def main():
                             "key", "--window", window, "Home",
                             "mousemove", "--window", window, *map(str, ENTRY), "click", "--delay", "0", "1",
                             "key", "--window", window, "ctrl+a", "BackSpace", "1",
-                            "mousemove", "--window", window, "55", "156", "click", "--delay", "0", "1")
+                            "mousemove", "--window", window, *map(str, BUTTONS[2]), "click", "--delay", "0", "1")
 
                 def answered():
                     image = desktop.capture(window)
-                    return image.pixel(202 + 30, 59 + 42) == (0, 0, 0) and \
-                        image.pixel(202 + 45, 59 + 42) == (255, 255, 255)
+                    return image.pixel(FORMULA.left + 30, FORMULA.top + 42) == (0, 0, 0) and \
+                        image.pixel(FORMULA.left + 45, FORMULA.top + 42) == (255, 255, 255)
                 desktop.wait_for(answered, 20, "the window to answer")
 
             started = time.monotonic()

@@ -3,17 +3,20 @@
 with the mouse and keyboard through xdotool, and read what it shows from
 screenshots taken with ImageMagick.
 
-    window_test.py --program build/kestrin2009 --artifacts build/e2e-artifacts [--window-manager openbox]
+    window_test.py --program build/kestrin2009 --artifacts build/e2e-artifacts \
+                   --layout build/e2e-layout.json [--window-manager]
+
+The steps of a class run in order on one running program, each starting from
+where the one before left it; so the run stops at the first failure.
 """
 import argparse
 import os
 import subprocess
 import sys
-import time
 import unittest
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from desktop import Desktop  # noqa: E402
+from desktop import Desktop, add_layout_argument, load_layout  # noqa: E402
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, "..", "..", "tools"))
@@ -24,13 +27,20 @@ ARGS = None
 WHITE = (255, 255, 255)
 BLACK = (0, 0, 0)
 
-# Where things are in the window's client area.
-FORMULA = (202, 59, 367, 117)
-PICTURE = (104, 98, 85, 72)
-ENTRY = (153, 69)
-BUTTONS = {"ch": (55, 104), "sh": (55, 130), "th": (55, 156), "cth": (55, 182)}
-SCROLL_RIGHT_ARROW = (202 + 367 - 8, 186)
-SCROLL_THUMB_START = (202 + 16 + 4, 186)
+# Where things are in the window's client area, from the layout file.
+FORMULA = PICTURE = ENTRY = BUTTONS = SCROLL_RIGHT_ARROW = SCROLL_THUMB_START = WINDOW = None
+
+
+def take_layout(path):
+    global FORMULA, PICTURE, ENTRY, BUTTONS, SCROLL_RIGHT_ARROW, SCROLL_THUMB_START, WINDOW
+    layout = load_layout(path)
+    FORMULA, PICTURE, WINDOW = layout["Image1"], layout["Image2"], layout["Form1"]
+    ENTRY = layout["Edit1"].centre
+    BUTTONS = {name: layout[control].centre for name, control in
+               (("ch", "Button1"), ("sh", "Button2"), ("th", "Button3"), ("cth", "Button4"))}
+    bar = layout["ScrollBar1"]
+    SCROLL_RIGHT_ARROW = (bar.right - 8, bar.centre[1])
+    SCROLL_THUMB_START = (bar.left + 20, bar.centre[1])  # just right of the left arrow
 
 
 def formula_pixel(image, x, y):
@@ -43,6 +53,19 @@ def ink_columns(image):
             if any(formula_pixel(image, x, y) != WHITE for y in range(FORMULA[3]))]
 
 
+def shows_fresh_picture_area(image):
+    """The picture area as a fresh start leaves it: white but for (10, 10)."""
+    return (image.pixel(PICTURE[0] + 10, PICTURE[1] + 10) == BLACK and
+            image.pixel(PICTURE[0] + 11, PICTURE[1] + 10) == WHITE and
+            image.pixel(PICTURE[0], PICTURE[1]) == WHITE)
+
+
+def shows_only_the_last_x(image):
+    """Position 100 of ch(20x): the last character, an "x", alone."""
+    columns = ink_columns(image)
+    return bool(columns) and min(columns) >= 12 and max(columns) <= 22
+
+
 class ProgramWindow(unittest.TestCase):
     window_manager = None
 
@@ -51,10 +74,36 @@ class ProgramWindow(unittest.TestCase):
         cls.desktop = Desktop(cls.window_manager).__enter__()
         cls.artifacts = os.path.join(ARGS.artifacts, cls.window_manager or "bare")
         os.makedirs(cls.artifacts, exist_ok=True)
+        cls.start_program()
+
+    @classmethod
+    def start_program(cls):
+        """Starts the program and waits for its window's first paint."""
         cls.program = subprocess.Popen([ARGS.program], env=cls.desktop.env(),
-                                       stdout=subprocess.PIPE, stderr=subprocess.STDOUT)
+                                       stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         cls.window = cls.desktop.find_window("^Kestrin2009$")
-        time.sleep(0.3)  # first paint
+        cls.desktop.wait_for(lambda: shows_fresh_picture_area(cls.desktop.capture(cls.window)), 10,
+                             "the window's first paint")
+        # Once framed and painted, the window is placed at its bounds, frame included.
+        left, right, top, bottom = cls.frame_extents()
+        placed = (WINDOW.left + left, WINDOW.top + top, WINDOW.width - left - right,
+                  WINDOW.height - top - bottom)
+        cls.desktop.wait_for(lambda: cls.client_geometry() == placed, 10,
+                             "the window at %d, %d and %d by %d outside" % WINDOW)
+        if cls.window_manager:  # and the window manager has made it the active window
+            cls.desktop.wait_for(
+                lambda: int(cls.desktop.run("xdotool", "getactivewindow", check=False) or 0)
+                == int(cls.window), 10, "the window to become the active one")
+
+    @classmethod
+    def frame_extents(cls):
+        """The window manager's frame around the window: left, right, top, bottom."""
+        if not cls.window_manager:
+            return (0, 0, 0, 0)
+        extents = cls.desktop.wait_for(
+            lambda: cls.desktop.run("xprop", "-id", cls.window, "_NET_FRAME_EXTENTS", check=False)
+            .partition("=")[2].strip(), 10, "frame extents")
+        return tuple(int(v) for v in extents.split(","))
 
     @classmethod
     def tearDownClass(cls):
@@ -79,9 +128,10 @@ class ProgramWindow(unittest.TestCase):
             pass
         return last[0]
 
-    def client_geometry(self):
+    @classmethod
+    def client_geometry(cls):
         """Where the window's client area is on the screen: x, y, width, height."""
-        info = self.desktop.run("xwininfo", "-id", self.window)
+        info = cls.desktop.run("xwininfo", "-id", cls.window)
         field = {line.split(":")[0].strip(): line.split(":", 1)[1].strip()
                  for line in info.splitlines() if ":" in line}
         return tuple(int(field[k]) for k in
@@ -126,12 +176,19 @@ class ProgramWindow(unittest.TestCase):
         self.assertEqual(ink_columns(image), [])
         self.desktop.click(self.window, *SCROLL_RIGHT_ARROW)  # also puts the focus on the bar
         self.desktop.key(self.window, "End")
-        time.sleep(0.3)
         self.press("ch")
         image = self.settle("03-empty-ch-end", lambda im: not ink_columns(im))
         self.assertEqual(ink_columns(image), [])
+        # The bar is at its end: ch(20x) starts at its last character there.
+        self.set_entry("20")
+        self.press("ch")
+        image = self.settle("03-end-kept", shows_only_the_last_x)
+        self.assertTrue(shows_only_the_last_x(image), ink_columns(image))
         self.desktop.click(self.window, *SCROLL_RIGHT_ARROW)
         self.desktop.key(self.window, "Home")
+        self.press("ch")
+        image = self.settle("03-home", lambda im: FORMULA[2] - 1 in ink_columns(im))
+        self.assertIn(FORMULA[2] - 1, ink_columns(image), "back at position 0")
 
     def test_04_the_entry_is_held_within_one_to_twenty(self):
         self.set_entry("25")
@@ -158,9 +215,8 @@ class ProgramWindow(unittest.TestCase):
         # Dragging the thumb to the far right end shows the end of the text.
         self.desktop.drag(self.window, SCROLL_THUMB_START, (FORMULA[0] + FORMULA[2] + 40, 186))
         self.desktop.key(self.window, "End")
-        at_end = self.settle("05-ch20-end", lambda im: ink_columns(im) and max(ink_columns(im)) <= 22)
-        columns = ink_columns(at_end)
-        self.assertTrue(columns and min(columns) >= 12 and max(columns) <= 22, columns)  # the last "x"
+        at_end = self.settle("05-ch20-end", shows_only_the_last_x)
+        self.assertTrue(shows_only_the_last_x(at_end), ink_columns(at_end))
         self.desktop.key(self.window, "Home")
         self.settle("05-ch20-home", lambda im: FORMULA[2] - 1 in ink_columns(im))
 
@@ -199,39 +255,32 @@ class ProgramWindowUnderAWindowManager(ProgramWindow):
             lambda: self.desktop.run("xprop", "-id", self.window, "_NET_FRAME_EXTENTS", check=False)
             .partition("=")[2].strip(), 10, "frame extents")
         left, right, top, bottom = (int(v) for v in extents.split(","))
-        self.desktop.wait_for(
-            lambda: self.client_geometry() == (192 + left, 161 + top, 609 - left - right, 383 - top - bottom),
-            5, "the frame at 192, 161 and 609 by 383 outside")
-
+        expected = (WINDOW.left + left, WINDOW.top + top, WINDOW.width - left - right,
+                    WINDOW.height - top - bottom)
+        self.desktop.wait_for(lambda: self.client_geometry() == expected, 5,
+                              "the frame at %d, %d and %d by %d outside" % WINDOW)
 
     def restart(self):
         """A fresh start of the program, so that its picture area is white again."""
         if self.program.poll() is None:
             self.program.terminate()
         self.program.wait(5)
-        cls = type(self)
-        cls.program = subprocess.Popen([ARGS.program], env=self.desktop.env(),
-                                       stdout=subprocess.PIPE, stderr=subprocess.STDOUT)
-        cls.window = self.desktop.find_window("^Kestrin2009$")
-        time.sleep(0.5)
-        self.assertEqual(self.shot("restart").pixel(PICTURE[0] + 10, PICTURE[1] + 10), BLACK)
-
-    def frame_extents(self):
-        extents = self.desktop.wait_for(
-            lambda: self.desktop.run("xprop", "-id", self.window, "_NET_FRAME_EXTENTS", check=False)
-            .partition("=")[2].strip(), 10, "frame extents")
-        return tuple(int(v) for v in extents.split(","))
+        type(self).start_program()
+        self.assertTrue(shows_fresh_picture_area(self.shot("restart")))
 
     def test_08_a_border_drag_proposes_sizes(self):
         self.restart()
         _, right, _, bottom = self.frame_extents()
         x, y, w, h = self.client_geometry()
         corner = (x + w + right - 2, y + h + bottom - 2)  # the grip at the frame's corner
-        self.desktop.run("xdotool", "mousemove", str(corner[0]), str(corner[1]))
-        self.desktop.run("xdotool", "mousedown", "1")
+        self.desktop.run("xdotool", "mousemove", str(corner[0]), str(corner[1]), "mousedown", "1")
+        # The first motion starts the window manager's resize; the window follows
+        # every later one, and each goes once it has followed the one before.
         for step in range(1, 9):
             self.desktop.run("xdotool", "mousemove", str(corner[0] + 5 * step), str(corner[1] + 4 * step))
-            time.sleep(0.05)
+            if step > 1:
+                self.desktop.wait_for(lambda: self.client_geometry()[2] >= w + 5 * step, 5,
+                                      "the window to follow the drag")
         self.desktop.run("xdotool", "mouseup", "1")
         image = self.settle("08-dragged", lambda im: im.pixel(PICTURE[0] + 10, PICTURE[1] + 10) != BLACK)
         self.assertNotEqual(image.pixel(PICTURE[0] + 10, PICTURE[1] + 10), BLACK)
@@ -241,16 +290,12 @@ class ProgramWindowUnderAWindowManager(ProgramWindow):
         self.restart()
         left, right, top, bottom = self.frame_extents()
         x, y, w, h = self.client_geometry()
-        title = (x + w // 2, y - top // 2)
-        for _ in range(2):  # a double click on the title bar maximizes the window
-            self.desktop.run("xdotool", "mousemove", *map(str, title), "click", "--delay", "0", "1")
+        self.desktop.double_click(x + w // 2, y - top // 2)  # on the title bar: maximizes
         image = self.settle("09-maximized", lambda im: im.pixel(PICTURE[0] + 10, PICTURE[1] + 10) != BLACK)
         self.assertNotEqual(image.pixel(PICTURE[0] + 10, PICTURE[1] + 10), BLACK)
         self.assertGreater(self.client_geometry()[2], w)
         _, my, mw, _ = self.client_geometry()
-        title = (mw // 2, my - top // 2)
-        for _ in range(2):  # and again restores it
-            self.desktop.run("xdotool", "mousemove", *map(str, title), "click", "--delay", "0", "1")
+        self.desktop.double_click(mw // 2, my - top // 2)  # and again: restores it
         self.desktop.wait_for(lambda: self.client_geometry()[2:] == (w, h), 5, "the restored size")
 
 
@@ -261,12 +306,17 @@ def main():
     parser.add_argument("--artifacts", required=True)
     parser.add_argument("--window-manager", action="store_true",
                         help="also run under openbox")
+    add_layout_argument(parser)
     ARGS, rest = parser.parse_known_args()
+    take_layout(ARGS.layout)
     loader = unittest.TestLoader()
     suite = loader.loadTestsFromTestCase(ProgramWindow)
     if ARGS.window_manager:
         suite.addTests(loader.loadTestsFromTestCase(ProgramWindowUnderAWindowManager))
-    result = unittest.TextTestRunner(verbosity=2).run(suite)
+    result = unittest.TextTestRunner(verbosity=2, failfast=True).run(suite)
+    if not result.wasSuccessful():
+        print("Stopped at the first failure: each step starts from the state the one before "
+              "left, so the steps after it were not run.")
     return 0 if result.wasSuccessful() else 1
 
 
