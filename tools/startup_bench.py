@@ -1,9 +1,17 @@
 #!/usr/bin/env python3
 """Start-up to window shown, and peak resident memory, of the program beside a
 bare Qt Widgets window with the same fifteen controls, measured in one run on
-a private Xvfb display, the two alternating.
+a private Xvfb display.
 
-    tools/startup_bench.py [--build build] [--runs 20]
+    tools/startup_bench.py [--build build] [--runs 30]
+
+The two are started in pairs, one right after the other, the order swapped
+from pair to pair; each pair gives a ratio measured within a few tens of
+milliseconds, so the machine's drift (1.3x and more over minutes on a virtual
+machine) cancels out. Reported: the median of each program's times, the median
+of the pair ratios and the range of their middle half, for the time to the
+window's map and for the processor time used by then (which other work on the
+machine sways less).
 """
 import argparse
 import os
@@ -20,33 +28,52 @@ def probe(desktop, probe_tool, program):
     out = subprocess.run([probe_tool, program], env=desktop.env(), capture_output=True,
                          text=True, timeout=60, check=True).stdout
     fields = dict(item.split("=") for item in out.split())
-    return float(fields["map_ms"]), int(fields["peak_rss_kb"])
+    return float(fields["map_ms"]), float(fields["cpu_ms"]), int(fields["peak_rss_kb"])
+
+
+def quartiles(values):
+    q = statistics.quantiles(values, n=4)
+    return q[0], q[2]
+
+
+def measure(build, runs):
+    """Per program a list of (map ms, processor ms, peak RSS kB), and the
+    pair ratios of map and processor times."""
+    tool = os.path.join(build, "tools", "startup_probe")
+    ours, bare = os.path.join(build, "kestrin2009"), os.path.join(build, "bench", "bare_window")
+    samples = {ours: [], bare: []}
+    ratios = []
+    with Desktop() as desktop:
+        for program in (ours, bare):  # one warm-up each: caches, fonts
+            probe(desktop, tool, program)
+        for i in range(runs):
+            order = (ours, bare) if i % 2 == 0 else (bare, ours)
+            pair = {program: probe(desktop, tool, program) for program in order}
+            for program, sample in pair.items():
+                samples[program].append(sample)
+            ratios.append(tuple(pair[ours][k] / pair[bare][k] for k in (0, 1)))
+    return samples[ours], samples[bare], ratios
 
 
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("--build", default=os.path.join(HERE, "..", "build"))
-    parser.add_argument("--runs", type=int, default=20)
+    parser.add_argument("--runs", type=int, default=30)
     args = parser.parse_args()
-    tool = os.path.join(args.build, "tools", "startup_probe")
-    programs = {"kestrin2009": os.path.join(args.build, "kestrin2009"),
-                "bare Qt window": os.path.join(args.build, "bench", "bare_window")}
-    results = {name: [] for name in programs}
-    with Desktop() as desktop:
-        for name, program in programs.items():  # one warm-up each: caches, fonts
-            probe(desktop, tool, program)
-        for _ in range(args.runs):
-            for name, program in programs.items():
-                results[name].append(probe(desktop, tool, program))
-    print("%-16s %14s %16s" % ("program", "map ms (med)", "peak RSS MB (med)"))
-    medians = {}
-    for name, samples in results.items():
-        map_ms = statistics.median(s[0] for s in samples)
-        rss = statistics.median(s[1] for s in samples) / 1024
-        medians[name] = (map_ms, rss)
-        print("%-16s %14.1f %16.1f" % (name, map_ms, rss))
-    ours, bare = medians["kestrin2009"], medians["bare Qt window"]
-    print("ratio: start-up %.2f, peak memory %.2f" % (ours[0] / bare[0], ours[1] / bare[1]))
+    ours, bare, ratios = measure(args.build, args.runs)
+    print("%-16s %13s %13s %18s" % ("program", "map ms (med)", "cpu ms (med)",
+                                    "peak RSS MB (med)"))
+    for name, samples in (("kestrin2009", ours), ("bare Qt window", bare)):
+        print("%-16s %13.1f %13.1f %18.1f" % (
+            name, statistics.median(s[0] for s in samples),
+            statistics.median(s[1] for s in samples), statistics.median(s[2] for s in samples) / 1024))
+    for what, k in (("start to mapped", 0), ("processor time to mapped", 1)):
+        values = [r[k] for r in ratios]
+        low, high = quartiles(values)
+        print("ratio, %s: %.3f (median of %d pairs; middle half %.3f..%.3f)"
+              % (what, statistics.median(values), len(values), low, high))
+    memory = statistics.median(s[2] for s in ours) / statistics.median(s[2] for s in bare)
+    print("ratio, peak memory: %.3f" % memory)
     return 0
 
 

@@ -1,6 +1,7 @@
 #include "vcl/raster/font_face.h"
 
 #include <QCoreApplication>
+#include <QFontDatabase>
 #include <QFontMetrics>
 #include <QRawFont>
 #include <QStringList>
@@ -41,16 +42,28 @@ int MsSansSerifLineHeight(int characterHeight)
 
 // "MS Sans Serif" is seldom installed. Its TrueType successor shares the
 // character widths of Arial, so the faces with Arial's metrics come next;
-// without any of them the font matcher picks a sans-serif face. The list goes
-// to the matcher whole: asking the font database face by face costs a full
-// scan of it at start-up.
+// without any of them the font matcher picks a sans-serif face. Only the
+// families installed go to the matcher, in the same order: the matcher takes
+// the first installed one either way, but every family it does not find
+// costs it a search for fallbacks, at each size and each script drawn (about
+// a millisecond at start-up). The installed names are listed without
+// scanning the font database; asking for each by name would scan it.
 QStringList FamiliesFor(const std::string& name)
 {
+    static std::map<std::string, QStringList> known;
+    auto found = known.find(name);
+    if (found != known.end())
+        return found->second;
     QStringList families { QString::fromStdString(name) };
     if (IsMsSansSerif(name))
         families << QStringLiteral("Microsoft Sans Serif") << QStringLiteral("Arial")
                  << QStringLiteral("Liberation Sans");
-    return families;
+    const QStringList installed = QFontDatabase::families();
+    QStringList present;
+    for (const QString& family : families)
+        if (installed.contains(family, Qt::CaseInsensitive))
+            present << family;
+    return known.emplace(name, present.isEmpty() ? families : present).first->second;
 }
 
 QFont BaseFont(const TFont& font)
