@@ -57,8 +57,9 @@ private:
     // The first steps of every command: uncover the formula area, set the
     // display mode, read n.
     int StartCommand(int mode);
-    void ShowLine(Builder build);
-    void ShowFraction(Builder buildNumerator, Builder buildDenominator);
+    // Each also tells a screen reader the formula now on show.
+    void ShowLine(const char* function, Builder build);
+    void ShowFraction(const char* function, Builder buildNumerator, Builder buildDenominator);
 };
 
 extern TForm1* Form1;

@@ -2,6 +2,7 @@
 #include "engine/expansion.h"
 #include "render/formula_renderer.h"
 #include "rtl/text_to_int.h"
+#include "speech/spoken_formula.h"
 #include "ui/form1.h"
 #include "vcl/raster/bitmap_canvas.h"
 
@@ -19,15 +20,16 @@ int TForm1::StartCommand(int mode)
     return TextToInt(Edit1->Text());
 }
 
-void TForm1::ShowLine(Builder build)
+void TForm1::ShowLine(const char* function, Builder build)
 {
     const int n = StartCommand(kModeLine);
     const std::string text = build(n);
     Edit2->SetText(text);
     render::DrawLine(*Image1->Canvas(), text, ScrollBar1->Position());
+    Image1->SetAccessibleDescription(speech::SpokenLine(function, n, text));
 }
 
-void TForm1::ShowFraction(Builder buildNumerator, Builder buildDenominator)
+void TForm1::ShowFraction(const char* function, Builder buildNumerator, Builder buildDenominator)
 {
     const int n = StartCommand(kModeFraction);
     const std::string numerator = buildNumerator(n);
@@ -35,9 +37,10 @@ void TForm1::ShowFraction(Builder buildNumerator, Builder buildDenominator)
     const std::string denominator = buildDenominator(n);
     Edit3->SetText(denominator);
     render::DrawFraction(*Image1->Canvas(), numerator, denominator, ScrollBar1->Position());
+    Image1->SetAccessibleDescription(speech::SpokenFraction(function, n, numerator, denominator));
 }
 
-void TForm1::Button1Click(TObject*) { ShowLine(engine::ChExpansion); }
+void TForm1::Button1Click(TObject*) { ShowLine("ch", engine::ChExpansion); }
 
 // Draws the formula on show again, from the texts kept at the last press.
 void TForm1::ScrollBar1Change(TObject*)
@@ -64,11 +67,17 @@ void TForm1::FormAfterMonitorDpiChanged(TObject* Sender, int, int)
         ScrollBar1Change(Sender);
 }
 
-void TForm1::Button2Click(TObject*) { ShowLine(engine::ShExpansion); }
+void TForm1::Button2Click(TObject*) { ShowLine("sh", engine::ShExpansion); }
 
-void TForm1::Button4Click(TObject*) { ShowFraction(engine::CthNumerator, engine::CthDenominator); }
+void TForm1::Button4Click(TObject*)
+{
+    ShowFraction("cth", engine::CthNumerator, engine::CthDenominator);
+}
 
-void TForm1::Button3Click(TObject*) { ShowFraction(engine::ThNumerator, engine::ThDenominator); }
+void TForm1::Button3Click(TObject*)
+{
+    ShowFraction("th", engine::ThNumerator, engine::ThDenominator);
+}
 
 void TForm1::FormMouseMove(TObject*, TShiftState, int, int) { }
 

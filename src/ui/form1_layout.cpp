@@ -60,11 +60,13 @@ void TForm1::CreateControls()
     SetFont(Label3->Font(), -11, clGradientActiveCaption);
 
     Image1 = Make<TImage>(this, kFormulaArea);
+    Image1->SetAccessibleName("формула");
 
     Label4 = Make<TLabel>(this, 504, 315, 3, 13);
     Label4->SetColor(clBtnHighlight);
 
     Image2 = Make<TImage>(this, kPictureArea);
+    Image2->SetAccessibleName("графики ch x, sh x и th x");
 
     Label5 = Make<TLabel>(this, 102, 176, 96, 13);
     Label5->SetCaption("© Kestrin, 2009");
@@ -72,6 +74,7 @@ void TForm1::CreateControls()
     Edit1 = Make<TEdit>(this, 137, 59, 33, 21);
     Edit1->SetText("1");
     Edit1->SetTabOrder(0);
+    Label2->SetFocusControl(Edit1);
 
     Button1 = Make<TButton>(this, 26, 98, 59, 13);
     Button1->SetCaption("ch");

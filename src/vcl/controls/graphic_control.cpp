@@ -1,5 +1,7 @@
 #include "vcl/controls/graphic_control.h"
 
+#include "vcl/controls/graphic_control_accessible.h"
+
 namespace vcl {
 
 TGraphicControl::TGraphicControl(ControlParent* parent) : TControl(parent)
@@ -10,6 +12,7 @@ TGraphicControl::TGraphicControl(ControlParent* parent) : TControl(parent)
 
 TGraphicControl::~TGraphicControl()
 {
+    ForgetAccessible(this);
     if (Parent())
         Parent()->RemoveGraphicControl(this);
 }

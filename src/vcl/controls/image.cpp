@@ -1,5 +1,6 @@
 #include "vcl/controls/image.h"
 
+#include "vcl/controls/graphic_control_accessible.h"
 #include "vcl/raster/bitmap_canvas.h"
 
 #include <QPainter>
@@ -9,6 +10,12 @@ namespace vcl {
 TImage::TImage(ControlParent* parent) : TGraphicControl(parent) { }
 
 TImage::~TImage() = default;
+
+void TImage::SetAccessibleDescription(const std::string& description)
+{
+    accessibleDescription_ = description;
+    AccessibleDescriptionChanged(this);
+}
 
 TBitmapCanvas* TImage::Canvas()
 {

@@ -3,6 +3,7 @@
 #include "vcl/controls/graphic_control.h"
 
 #include <memory>
+#include <string>
 
 namespace vcl {
 
@@ -26,11 +27,19 @@ public:
     void Paint(QPainter& painter) override;
     void PixelRatioChanged(double ratio) override;
 
+    // What a screen reader says of the image: what it is, and what it shows now.
+    const std::string& AccessibleName() const { return accessibleName_; }
+    void SetAccessibleName(const std::string& name) { accessibleName_ = name; }
+    const std::string& AccessibleDescription() const { return accessibleDescription_; }
+    void SetAccessibleDescription(const std::string& description);  // and says it anew
+
 private:
     void Watch(TBitmapCanvas& bitmap);
 
     std::unique_ptr<TBitmapCanvas> bitmap_;
     bool repaintAsked_ = false;  // spares a repaint request for every pixel written
+    std::string accessibleName_;
+    std::string accessibleDescription_;
 };
 
 }  // namespace vcl

@@ -1,10 +1,13 @@
 #include "vcl/controls/label.h"
 
+#include "vcl/controls/win_control.h"
+
 #include "vcl/raster/font_face.h"
 #include "vcl/raster/system_colors.h"
 
 #include <QFontMetrics>
 #include <QPainter>
+#include <QWidget>
 
 namespace vcl {
 
@@ -15,9 +18,22 @@ void TLabel::SetCaption(const std::string& caption)
     if (caption == caption_)
         return;
     caption_ = caption;
+    NameFocusControl();
     measuredFace_ = nullptr;
     AdjustSize();
     Invalidate();
+}
+
+void TLabel::SetFocusControl(TWinControl* control)
+{
+    focusControl_ = control;
+    NameFocusControl();
+}
+
+void TLabel::NameFocusControl()
+{
+    if (focusControl_)
+        focusControl_->Widget()->setAccessibleName(QString::fromStdString(caption_));
 }
 
 void TLabel::SetAutoSize(bool autoSize)

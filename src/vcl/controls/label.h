@@ -7,6 +7,7 @@
 namespace vcl {
 
 struct FontFace;
+class TWinControl;
 
 // A one-line, left-aligned caption on an opaque rectangle of its Color. With
 // AutoSize it fits its size to the caption when it is made and when caption,
@@ -21,6 +22,9 @@ public:
     void SetAutoSize(bool autoSize);
     bool WordWrap() const { return wordWrap_; }
     void SetWordWrap(bool wordWrap);
+    // The control this label names: a screen reader calls it by the caption.
+    TWinControl* FocusControl() const { return focusControl_; }
+    void SetFocusControl(TWinControl* control);
 
     void Paint(QPainter& painter) override;
 
@@ -29,6 +33,7 @@ protected:
 
 private:
     void AdjustSize();
+    void NameFocusControl();
 
     std::string caption_;
     // The caption's width in the face it was last measured in: a change of
@@ -37,6 +42,7 @@ private:
     int captionWidth_ = 0;
     bool autoSize_ = true;
     bool wordWrap_ = false;
+    TWinControl* focusControl_ = nullptr;
 };
 
 }  // namespace vcl

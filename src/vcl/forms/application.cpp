@@ -3,6 +3,7 @@
 #include "vcl/controls/object.h"
 #include "vcl/forms/desktop_probe.h"
 #include "vcl/forms/form.h"
+#include "vcl/forms/form_accessible.h"
 #include "vcl/forms/start_notices.h"
 
 #include <QIcon>
@@ -94,6 +95,7 @@ void TApplication::Initialize()
     UseClassicStyle();
     UseMainIcon();
     UseQtTranslations();
+    UseFormAccessibility();
 }
 
 void TApplication::AddForm(TForm* form)

@@ -39,6 +39,11 @@ void FormClient::paintEvent(QPaintEvent* event)
     form_.WindowPainted();
 }
 
+const std::vector<TGraphicControl*>& FormClient::GraphicControls() const
+{
+    return form_.graphicControls_;
+}
+
 void FormClient::mouseMoveEvent(QMouseEvent* event)
 {
     const QPoint at = event->position().toPoint();

@@ -3,14 +3,20 @@
 #include <QScrollArea>
 #include <QWidget>
 
+#include <vector>
+
 namespace vcl {
 
 class TForm;
+class TGraphicControl;
 
 // The form's client area: paints the graphic controls and reports mouse moves.
 class FormClient final : public QWidget {
 public:
     explicit FormClient(TForm& form);
+
+    // The controls it paints, in the order they were made.
+    const std::vector<TGraphicControl*>& GraphicControls() const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
