@@ -243,3 +243,24 @@ TEST(BitmapCanvas, TextIsClippedAtTheEdges)
 }
 
 }  // namespace
+
+namespace {
+
+// State: a copy of the bitmap taken, as a screenshot would. Action: the
+// canvas draws on. Expected: the copy keeps what it showed.
+TEST(BitmapCanvas, ACopyOfTheBitmapKeepsItsPixelsWhileTheCanvasDrawsOn)
+{
+    for (double ratio : { 1.0, 2.0 }) {
+        TBitmapCanvas canvas(40, 30, ratio);
+        canvas.SetPixels(3, 3, kRed);
+        const QImage shown = canvas.Image();
+        const QImage expected = shown.copy();
+        canvas.SetPixels(4, 4, kRed);
+        canvas.TextOut(5, 5, "x");
+        canvas.FloodFill(0, 0, vcl::clBtnFace, vcl::TFillStyle::fsBorder);
+        EXPECT_EQ(shown, expected) << ratio;
+        EXPECT_EQ(canvas.Pixels(3, 3), vcl::clWhite);
+    }
+}
+
+}  // namespace

@@ -68,3 +68,29 @@ TEST_F(MainFormTest, BeforeTheFirstPressAChangeOfScaleLeavesTheFormulaAreaWithou
 }
 
 }  // namespace
+
+namespace {
+
+// The formula area's bitmap made ahead of the first press stays unseen until
+// the first drawing takes it, and is not taken once the area has another size.
+TEST_F(MainFormTest, ABitmapMadeAheadIsTakenByTheFirstDrawingOnly)
+{
+    Form1->Image1->PrepareCanvas();
+    EXPECT_FALSE(Form1->Image1->HasPicture());
+    Form1->Button1Click(Form1->Button1);
+    vcl::TBitmapCanvas expected(367, 117);
+    render::DrawLine(expected, engine::ChExpansion(1), 0);
+    EXPECT_EQ(FormulaArea().Image(), expected.Image());
+
+    Form1->Image2->PrepareCanvas();  // already has its bitmap: nothing changes
+    EXPECT_EQ(Form1->Image2->Canvas()->Pixels(10, 10), vcl::clBlack);
+}
+
+TEST_F(MainFormTest, ABitmapMadeAheadAtAnotherSizeIsNotTaken)
+{
+    Form1->Image1->PrepareCanvas();
+    Form1->Image1->SetWidth(100);
+    EXPECT_EQ(FormulaArea().Width(), 100);
+}
+
+}  // namespace

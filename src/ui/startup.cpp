@@ -20,4 +20,6 @@ void PrepareMainForm(TForm1* form)
 
     form->SetWidth(609);
     form->SetHeight(383);
+
+    form->RunAfterFirstPaint([form] { PrepareFirstPress(form); });
 }

@@ -20,10 +20,23 @@ void TImage::SetAccessibleDescription(const std::string& description)
 TBitmapCanvas* TImage::Canvas()
 {
     if (!bitmap_) {
-        bitmap_ = std::make_unique<TBitmapCanvas>(Width(), Height(), ParentPixelRatio());
+        if (prepared_ && prepared_->Width() == Width() && prepared_->Height() == Height()
+            && preparedRatio_ == ParentPixelRatio())
+            bitmap_ = std::move(prepared_);
+        else
+            bitmap_ = std::make_unique<TBitmapCanvas>(Width(), Height(), ParentPixelRatio());
+        prepared_.reset();
         Watch(*bitmap_);
     }
     return bitmap_.get();
+}
+
+void TImage::PrepareCanvas()
+{
+    if (!bitmap_) {
+        preparedRatio_ = ParentPixelRatio();
+        prepared_ = std::make_unique<TBitmapCanvas>(Width(), Height(), preparedRatio_);
+    }
 }
 
 void TImage::Watch(TBitmapCanvas& bitmap)

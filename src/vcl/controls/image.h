@@ -23,6 +23,10 @@ public:
 
     TBitmapCanvas* Canvas();
     bool HasPicture() const { return bitmap_ != nullptr; }
+    // Makes the bitmap ahead of its first use, unseen, so that the first
+    // request for the canvas finds it ready; it is taken only if the control
+    // still has that size then, and until then the control has no picture.
+    void PrepareCanvas();
 
     void Paint(QPainter& painter) override;
     void PixelRatioChanged(double ratio) override;
@@ -37,6 +41,8 @@ private:
     void Watch(TBitmapCanvas& bitmap);
 
     std::unique_ptr<TBitmapCanvas> bitmap_;
+    std::unique_ptr<TBitmapCanvas> prepared_;
+    double preparedRatio_ = 1;
     bool repaintAsked_ = false;  // spares a repaint request for every pixel written
     std::string accessibleName_;
     std::string accessibleDescription_;

@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace vcl {
 
@@ -237,8 +238,21 @@ bool TForm::SyncFrame()
 
 // The window manager frames a window before it is first painted; the frame is
 // looked at then, once the paint is over, and the window is placed for good.
+void TForm::RunAfterFirstPaint(std::function<void()> task)
+{
+    afterFirstPaint_.push_back(std::move(task));
+}
+
 void TForm::WindowPainted()
 {
+    if (!afterFirstPaint_.empty())
+        QMetaObject::invokeMethod(
+            window_.get(),
+            [tasks = std::exchange(afterFirstPaint_, {})] {
+                for (const auto& task : tasks)
+                    task();
+            },
+            Qt::QueuedConnection);
     if (placed_ || syncQueued_)
         return;
     syncQueued_ = true;

@@ -69,6 +69,9 @@ public:
     // The window is being painted at this ratio; the form's window says so at
     // every paint, so that a new one is noticed however it came.
     void PixelRatioSeen(double ratio);
+    // Runs task once, after the window's first paint: for work that the user
+    // should not wait for to see the window.
+    void RunAfterFirstPaint(std::function<void()> task);
 
     // The Qt side, for tests.
     QWidget* Window() const;
@@ -113,6 +116,7 @@ private:
     TFont font_;
     TColor color_ = clBtnFace;
     double pixelRatio_ = 1;
+    std::vector<std::function<void()>> afterFirstPaint_;
     TWinControl* activeControl_ = nullptr;
     std::vector<TGraphicControl*> graphicControls_;  // in creation order
     std::vector<TWinControl*> winControls_;  // in creation order

@@ -44,6 +44,12 @@ KESTRIN_HOT_LOOP bool AnyPixelIs(const QImage& image, QRgb rgb)
     return false;
 }
 
+// Plain colours without a call; the desktop's colours from their table.
+QRgb Rgb(TColor c)
+{
+    return IsSystemColor(c) ? ColorToRgb(c) : qRgb(GetRValue(c), GetGValue(c), GetBValue(c));
+}
+
 std::size_t PixelStride(const QImage& image)
 {
     return std::size_t(image.bytesPerLine()) / sizeof(QRgb);
@@ -68,6 +74,7 @@ TBitmapCanvas::TBitmapCanvas(int width, int height, double ratio)
     image_ = QImage(deviceWidth_, deviceHeight_, QImage::Format_RGB32);
     image_.setDevicePixelRatio(ratio_);
     image_.fill(qRgb(255, 255, 255));
+    stride_ = PixelStride(image_);
 }
 
 int TBitmapCanvas::Scaled(int v) const { return ratio_ == 1 ? v : int(std::floor(v * ratio_)); }
@@ -76,22 +83,26 @@ TColor TBitmapCanvas::Pixels(int X, int Y) const
 {
     if (!Inside(X, Y))
         return kInvalidColor;
-    const auto* row = reinterpret_cast<const QRgb*>(image_.constScanLine(DeviceY(Y)));
-    return RgbToColor(row[DeviceX(X)]);
+    const auto* bits = reinterpret_cast<const QRgb*>(image_.constBits());
+    return RgbToColor(bits[std::size_t(DeviceY(Y)) * stride_ + std::size_t(DeviceX(X))]);
 }
 
+// A bar reaches far beyond the bitmap's right edge: such a write costs no
+// more than the test, the writing itself being out of line.
 void TBitmapCanvas::SetPixels(int X, int Y, TColor Color)
 {
-    if (!Inside(X, Y))
-        return;
-    const std::size_t stride = PixelStride(image_);
-    QRgb* at = reinterpret_cast<QRgb*>(image_.bits()) + std::size_t(DeviceY(Y)) * stride
-        + std::size_t(DeviceX(X));
+    if (Inside(X, Y))
+        WritePixel(X, Y, Color);
+}
+
+void TBitmapCanvas::WritePixel(int x, int y, TColor color)
+{
+    const QRgb rgb = Rgb(color);
     if (ratio_ == 1)
-        *at = ColorToRgb(Color);
+        Bits()[std::size_t(y) * stride_ + std::size_t(x)] = rgb;
     else
-        FillBlock(at, stride, DeviceX(X + 1) - DeviceX(X), DeviceY(Y + 1) - DeviceY(Y),
-            ColorToRgb(Color));
+        FillBlock(Bits() + std::size_t(DeviceY(y)) * stride_ + std::size_t(DeviceX(x)), stride_,
+            DeviceX(x + 1) - DeviceX(x), DeviceY(y + 1) - DeviceY(y), rgb);
     Changed();
 }
 
@@ -116,8 +127,8 @@ void TBitmapCanvas::DrawCells(int x, int y, const std::string& text)
     const int bottom = std::min(y + set.CellHeight(), deviceHeight_);
     if (top >= bottom)
         return;
-    const std::size_t stride = PixelStride(image_);
-    QRgb* const bits = reinterpret_cast<QRgb*>(image_.bits());
+    const std::size_t stride = stride_;
+    QRgb* const bits = Bits();
     for (unsigned char ch : text) {
         if (x >= deviceWidth_)
             break;
@@ -143,8 +154,8 @@ void TBitmapCanvas::DrawTransparentText(int x, int y, const std::string& text)
     const FontFace& face = ResolveFontFace(deviceFont);
     // Drawn on a view of the same pixels without the device pixel ratio, so
     // that the painter works in device pixels.
-    QImage device(
-        image_.bits(), image_.width(), image_.height(), image_.bytesPerLine(), image_.format());
+    QImage device(reinterpret_cast<uchar*>(Bits()), image_.width(), image_.height(),
+        image_.bytesPerLine(), image_.format());
     QPainter painter(&device);
     painter.setFont(face.font);
     painter.setPen(QColor::fromRgb(ColorToRgb(Font()->Color())));
@@ -165,6 +176,7 @@ void TBitmapCanvas::FloodFill(int X, int Y, TColor Color, TFillStyle FillStyle)
     const bool code = (Color >> 24) != 0;
     const QRgb target = qRgb(GetRValue(Color), GetGValue(Color), GetBValue(Color));
     if (FillStyle == TFillStyle::fsBorder && (code || !Holds(target))) {
+        Bits();  // so that the fill keeps the pixels where they are
         image_.fill(ColorToRgb(Brush()->Color));
     } else {
         SpanFill fill(*this, Color, FillStyle);

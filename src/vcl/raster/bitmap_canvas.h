@@ -28,8 +28,13 @@ public:
     int Width() const { return width_; }
     int Height() const { return height_; }
     double Ratio() const { return ratio_; }
-    // The device pixels, with the ratio as the image's device pixel ratio.
-    const QImage& Image() const { return image_; }
+    // The device pixels, with the ratio as the image's device pixel ratio. A
+    // copy taken of it keeps its pixels when the canvas draws on.
+    const QImage& Image() const
+    {
+        exposed_ = true;
+        return image_;
+    }
 
     void TextOut(int X, int Y, const std::string& Text) override;
     void FloodFill(int X, int Y, TColor Color, TFillStyle FillStyle) override;
@@ -51,6 +56,17 @@ private:
         return unsigned(y) <= unsigned(height_) ? edgesY_[std::size_t(y)] : Scaled(y);
     }
     int Scaled(int v) const;
+    // The pixels to write, found once and kept while nobody has been shown
+    // the image: a copy made of it meanwhile gets its own pixels first.
+    QRgb* Bits()
+    {
+        if (exposed_) {
+            bits_ = reinterpret_cast<QRgb*>(image_.bits());
+            exposed_ = false;
+        }
+        return bits_;
+    }
+    [[gnu::noinline]] void WritePixel(int x, int y, TColor color);
     void DrawCells(int x, int y, const std::string& text);
     void DrawTransparentText(int x, int y, const std::string& text);
     bool Holds(QRgb rgb) const;
@@ -65,6 +81,9 @@ private:
     QImage image_;
     int deviceWidth_;
     int deviceHeight_;
+    std::size_t stride_;  // in pixels
+    QRgb* bits_ = nullptr;
+    mutable bool exposed_ = true;
     GlyphCells cells_;
     std::vector<unsigned char> fillVisited_;  // scratch of FloodFill, kept to spare allocations
 };

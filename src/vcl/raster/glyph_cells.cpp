@@ -13,6 +13,12 @@ namespace {
 
 constexpr std::size_t kRecentKeys = 32;  // more would mean the name keeps changing
 
+template <typename Key, typename Set> std::map<Key, std::unique_ptr<Set>>& SharedSets()
+{
+    static std::map<Key, std::unique_ptr<Set>> sets;
+    return sets;
+}
+
 }  // namespace
 
 GlyphCells::GlyphCells(double ratio) : ratio_(ratio) { }
@@ -45,9 +51,10 @@ GlyphCells::Set& GlyphCells::For(const TFont& font, QRgb background)
 
 GlyphCells::Set& GlyphCells::Find(const TFont& font, QRgb ink, QRgb background)
 {
-    StyleKey key { font.Name(), font.Height(), font.Style(), ink, background };
-    auto found = sets_.find(key);
-    if (found != sets_.end())
+    auto& sets = SharedSets<StyleKey, Set>();
+    StyleKey key { ratio_, font.Name(), font.Height(), font.Style(), ink, background };
+    auto found = sets.find(key);
+    if (found != sets.end())
         return *found->second;
     auto set = std::make_unique<Set>();
     set->deviceFont_.Assign(font);
@@ -61,7 +68,7 @@ GlyphCells::Set& GlyphCells::Find(const TFont& font, QRgb ink, QRgb background)
     set->background_ = background;
     set->ink_ = ink;
     set->cellHeight_ = ResolveFontFace(set->deviceFont_).cellHeight;
-    return *sets_.emplace(std::move(key), std::move(set)).first->second;
+    return *sets.emplace(std::move(key), std::move(set)).first->second;
 }
 
 void GlyphCells::Set::Render(Slot& slot, unsigned char ch)

@@ -29,7 +29,8 @@ struct GlyphCell {
 // resolution of the surface they go to: a font of Height h is drawn in a cell
 // of h times the ratio, in device pixels, with the face fitted to that height.
 // A cell is the same image that drawing the character straight into the
-// bitmap would give, clipped to the cell.
+// bitmap would give, clipped to the cell. The cells are shared by every
+// surface of the same ratio, so that drawing on one prepares them for all.
 class GlyphCells {
 public:
     explicit GlyphCells(double ratio = 1);
@@ -79,12 +80,11 @@ private:
         QRgb background;
         friend bool operator==(const QuickKey&, const QuickKey&) = default;
     };
-    using StyleKey = std::tuple<std::string, int, TFontStyles, QRgb, QRgb>;
+    using StyleKey = std::tuple<double, std::string, int, TFontStyles, QRgb, QRgb>;
 
     Set& Find(const TFont& font, QRgb ink, QRgb background);
 
     double ratio_;
-    std::map<StyleKey, std::unique_ptr<Set>> sets_;
     std::vector<std::pair<QuickKey, Set*>> recent_;
     QuickKey lastKey_ {};
     Set* last_ = nullptr;

@@ -10,7 +10,7 @@ namespace vcl {
 SpanFill::SpanFill(TBitmapCanvas& canvas, TColor color, TFillStyle style)
     : width_(canvas.deviceWidth_),
       height_(canvas.deviceHeight_),
-      bits_(reinterpret_cast<QRgb*>(canvas.image_.bits())),
+      bits_(canvas.Bits()),
       stride_(std::size_t(canvas.image_.bytesPerLine()) / sizeof(QRgb)),
       visited_(canvas.fillVisited_),
       border_(style == TFillStyle::fsBorder),
