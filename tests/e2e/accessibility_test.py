@@ -1,0 +1,208 @@
+#!/usr/bin/python3
+"""The real program as a screen reader sees it: a private session bus, the
+accessibility bus on it, the program under Xvfb with Qt's AT-SPI bridge on,
+read and driven through pyatspi and typed into with xdotool.
+
+Run it with Debian's /usr/bin/python3, which has python3-pyatspi; it starts
+its own D-Bus session (dbus-run-session) unless it is already inside one it
+made."""
+import argparse
+import os
+import subprocess
+import sys
+import time
+import unittest
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from desktop import Desktop, have_tools  # noqa: E402
+
+OWN_BUS = "KESTRIN_A11Y_OWN_BUS"
+PROGRAM = None
+ENTRY_NAME = "количество частей n"
+
+
+def wait_for(condition, seconds, what):
+    return Desktop.wait_for(condition, seconds, what)
+
+
+class ScreenReaderView(unittest.TestCase):
+    @classmethod
+    def setUpClass(cls):
+        import pyatspi
+        cls.pyatspi = pyatspi
+        cls.desktop = Desktop().__enter__()
+        cls.program = subprocess.Popen(
+            [PROGRAM], env=cls.desktop.env(QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1"),
+            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        cls.window = cls.desktop.find_window("^Kestrin2009$")
+
+        def application():
+            for app in pyatspi.Registry.getDesktop(0):
+                if app is not None and app.name == os.path.basename(PROGRAM) and app.childCount:
+                    return app
+            return None
+        cls.app = wait_for(application, 20, "the program on the accessibility bus")
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.program.terminate()
+        try:
+            cls.program.wait(10)
+        except subprocess.TimeoutExpired:
+            cls.program.kill()
+        cls.desktop.__exit__(None, None, None)
+
+    # --- the tree ------------------------------------------------------------
+    def all(self, role):
+        found = []
+
+        def walk(node):
+            for child in node:
+                if child is None:
+                    continue
+                if child.getRole() == role:
+                    found.append(child)
+                walk(child)
+        walk(self.app)
+        return found
+
+    def find(self, role, name):
+        matches = [a for a in self.all(role) if a.name == name]
+        self.assertEqual(len(matches), 1, "one %s named %r" % (role, name))
+        return matches[0]
+
+    def entry(self):
+        return self.find(self.pyatspi.ROLE_TEXT, ENTRY_NAME)
+
+    def entry_text(self):
+        text = self.entry().queryText()
+        return text.getText(0, -1)
+
+    def caret(self):
+        return self.entry().queryText().caretOffset
+
+    def formula(self):
+        return self.find(self.pyatspi.ROLE_IMAGE, "формула")
+
+    def press(self, caption):
+        action = self.find(self.pyatspi.ROLE_PUSH_BUTTON, caption).queryAction()
+        names = [action.getName(i) for i in range(action.nActions)]
+        action.doAction(names.index("Press"))
+
+    # --- typing as a person does ----------------------------------------------
+    def click_entry(self):
+        extents = self.entry().queryComponent().getExtents(self.pyatspi.DESKTOP_COORDS)
+        self.desktop.run("xdotool", "mousemove", str(extents.x + extents.width // 2),
+                         str(extents.y + extents.height // 2))
+        self.desktop.run("xdotool", "click", "1")
+
+    def keys(self, *steps):
+        """Each step a text typed key by key or a key name in angle brackets."""
+        for step in steps:
+            if step.startswith("<") and step.endswith(">"):
+                self.desktop.key(self.window, step[1:-1])
+            else:
+                # "--": a text that begins with "-" is not an option
+                self.desktop.run("xdotool", "type", "--window", self.window, "--delay", "30",
+                                 "--", step)
+
+    def clear_entry(self):
+        self.click_entry()
+        self.keys("<ctrl+a>", "<BackSpace>")
+        wait_for(lambda: self.entry_text() == "", 5, "an empty entry")
+
+    # --- the checks -------------------------------------------------------------
+    def test_1_every_control_by_role_and_name(self):
+        p = self.pyatspi
+        labels = [a.name for a in self.all(p.ROLE_LABEL)]
+        self.assertEqual(labels, [
+            "   разложение гиперболических функций    ",
+            ENTRY_NAME,
+            "  (  теоремы сложения для кратных аргументов: ch(nx), sh(nx), th(nx), cth(nx)  )",
+            "",
+            "© Kestrin, 2009",
+        ])
+        for caption in ("ch", "sh", "th", "cth"):
+            self.find(p.ROLE_PUSH_BUTTON, caption)
+        self.find(p.ROLE_IMAGE, "графики ch x, sh x и th x")
+        self.assertEqual(self.formula().description, "")
+        entry = self.entry()
+        self.assertTrue(entry.getState().contains(p.STATE_EDITABLE))
+        self.assertEqual(self.entry_text(), "1")
+        label = self.find(p.ROLE_LABEL, ENTRY_NAME)
+        targets = [r.getTarget(i) for r in label.getRelationSet()
+                   if r.getRelationType() == p.RELATION_LABEL_FOR for i in range(r.getNTargets())]
+        self.assertEqual(targets, [entry])
+        bars = self.all(p.ROLE_SCROLL_BAR)
+        self.assertEqual(len(bars), 1)
+        value = bars[0].queryValue()
+        self.assertEqual((value.minimumValue, value.currentValue, value.maximumValue),
+                         (0, 0, 100))
+
+    def test_2_set_through_the_entry_and_press_th(self):
+        # What makes a screen reader speak the new formula: the description's change event.
+        import gi
+        gi.require_version("Atspi", "2.0")
+        from gi.repository import Atspi, GLib
+        told = []
+        listener = Atspi.EventListener.new(lambda event: told.append(event.source.get_name()))
+        listener.register("object:property-change:accessible-description")
+        context = GLib.MainContext.default()
+
+        def spoken_after(caption, expected):
+            told.clear()
+            self.press(caption)
+            wait_for(lambda: (context.iteration(False), told)[1], 5, "the description's change")
+            self.assertEqual(told[:1], ["формула"])
+            wait_for(lambda: self.formula().description == expected, 5, expected)
+
+        self.entry().queryEditableText().setTextContents("25")
+        wait_for(lambda: self.entry_text() == "20", 5, "the entry held at 20")
+        self.press("th")
+        spoken = wait_for(lambda: self.formula().description, 5, "the formula spoken")
+        self.assertTrue(spoken.startswith("th(20x) = (20·th x + 1140·th³x + "), spoken)
+        self.assertTrue(spoken.endswith(" + 190·th¹⁸x + th²⁰x)"), spoken)
+        self.entry().queryEditableText().setTextContents("2")
+        wait_for(lambda: self.entry_text() == "2", 5, "the entry at 2")
+        spoken_after("th", "th(2x) = (2·th x) / (1 + th²x)")
+        spoken_after("ch", "ch(2x) = ch²x + sh²x")
+        spoken_after("ch", "ch(2x) = ch²x + sh²x")  # the same formula is told again
+        listener.deregister("object:property-change:accessible-description")
+
+    def test_3_typing_goes_through_every_text(self):
+        cases = [
+            # keys into an empty entry, the text, the caret
+            (["-"], "1", 0),
+            (["-", "5"], "20", 0),
+            (["7", "<Home>", "-"], "1", 0),
+            (["1", "2"], "12", 2),
+            (["5aaaaaaaaaaaaaaaaaaaa", "<ctrl+a>", "-"], "1", 0),
+            (["abc"], "1", 0),
+        ]
+        for steps, text, caret in cases:
+            with self.subTest(steps=steps):
+                self.clear_entry()
+                self.keys(*steps)
+                wait_for(lambda: self.entry_text() == text, 5, "%r in the entry" % text)
+                self.assertEqual(self.caret(), caret)
+
+
+def main():
+    global PROGRAM
+    parser = argparse.ArgumentParser()
+    parser.add_argument("--program", required=True)
+    args, rest = parser.parse_known_args()
+    PROGRAM = os.path.abspath(args.program)
+    if not have_tools("Xvfb", "xdotool", "dbus-run-session"):
+        print("skipped: Xvfb, xdotool or dbus-run-session missing")
+        return 0
+    if os.environ.get(OWN_BUS) != "1":
+        env = dict(os.environ, **{OWN_BUS: "1"})
+        return subprocess.run(["dbus-run-session", "--", sys.executable, os.path.abspath(__file__),
+                               *sys.argv[1:]], env=env).returncode
+    result = unittest.main(argv=[sys.argv[0], "-v", *rest], exit=False).result
+    return 0 if result.wasSuccessful() else 1
+
+
+if __name__ == "__main__":
+    sys.exit(main())
