@@ -1,94 +1,65 @@
 #include "engine/expansion.h"
 
 #include <cstdint>
-#include <stdexcept>
 #include <string_view>
 
 namespace engine {
 namespace {
 
 constexpr int kHighestN = 20;
+constexpr std::size_t kLongestText = 182;  // ChExpansion(20)
 
 enum class Parity { Even, Odd };
-
-// The text being built, in a buffer on the stack: appending there is a
-// store, where a std::string checks its capacity and terminator each time.
-// For n up to 20 no text is longer than 182 characters.
-class TextBuffer {
-public:
-    void Append(char c)
-    {
-        Reserve(1);
-        data_[size_++] = c;
-    }
-    void Append(std::string_view s)
-    {
-        Reserve(s.size());
-        s.copy(data_ + size_, s.size());
-        size_ += s.size();
-    }
-    // Plain decimal digits of a positive number: no sign, no leading zeros.
-    void AppendDecimal(int value)
-    {
-        char digits[10];
-        std::size_t count = 0;
-        do {
-            digits[count++] = static_cast<char>('0' + value % 10);
-            value /= 10;
-        } while (value > 0);
-        Reserve(count);
-        while (count > 0)
-            data_[size_++] = digits[--count];
-    }
-    std::string Text() const { return std::string(data_, size_); }
-
-private:
-    void Reserve(std::size_t more)
-    {
-        if (size_ + more > sizeof data_)
-            throw std::length_error("expansion text longer than its buffer");
-    }
-
-    char data_[256];
-    std::size_t size_ = 0;
-};
 
 // Collects the factors of one term, joined by "*".
 class TermWriter {
 public:
-    explicit TermWriter(TextBuffer& text) : text_(text) { }
+    explicit TermWriter(std::string& text) : text_(text) { }
 
     void Coefficient(int value)
     {
         Separate();
-        text_.AppendDecimal(value);
+        AppendDecimal(value);
     }
 
     // "ch x" for exponent 1, "ch^3x" otherwise.
     void Power(std::string_view name, int exponent)
     {
         Separate();
-        text_.Append(name);
+        text_ += name;
         if (exponent == 1) {
-            text_.Append(" x");
+            text_ += " x";
         } else {
-            text_.Append('^');
-            text_.AppendDecimal(exponent);
-            text_.Append('x');
+            text_ += '^';
+            AppendDecimal(exponent);
+            text_ += 'x';
         }
     }
 
     bool Empty() const { return empty_; }
 
 private:
+    // Plain decimal digits of a positive number: no sign, no leading zeros.
+    void AppendDecimal(int value)
+    {
+        char digits[10];
+        int count = 0;
+        do {
+            digits[count++] = static_cast<char>('0' + value % 10);
+            value /= 10;
+        } while (value > 0);
+        while (count > 0)
+            text_ += digits[--count];
+    }
+
     void Separate()
     {
         if (!empty_)
-            text_.Append('*');
+            text_ += '*';
         empty_ = false;
     }
 
-    TextBuffer& text_;
+    std::string& text_;
     bool empty_ = true;
 };
 
@@ -98,21 +69,22 @@ private:
 template <typename WriteFactors>
 std::string BuildText(int n, Parity parity, bool constantTerm, WriteFactors writeFactors)
 {
+    std::string text;
     if (n < 0 || n > kHighestN)
-        return std::string();
-    TextBuffer text;
+        return text;
+    text.reserve(kLongestText);
     const int firstK = parity == Parity::Even ? 0 : 1;
     for (int k = firstK; k <= n; k += 2) {
         if (k != firstK)
-            text.Append('+');
+            text += '+';
         TermWriter term(text);
         if (k > 0 && k < n)
             term.Coefficient(Binomial(n, k));
         writeFactors(k, term);
         if (term.Empty() && constantTerm)
-            text.Append('1');
+            text += '1';
     }
-    return text.Text();
+    return text;
 }
 
 }  // namespace
@@ -127,14 +99,8 @@ int Binomial(int n, int k)
     std::uint64_t r = 1;
     for (int factor = m + 1; factor <= n; ++factor)
         r *= static_cast<std::uint64_t>(factor);
-    for (int divisor = 2; divisor <= n - m; ++divisor) {
-        // Same exact division either way; a 32-bit divide is several times
-        // cheaper once the running quotient fits.
-        if (r <= UINT32_MAX)
-            r = static_cast<std::uint32_t>(r) / static_cast<std::uint32_t>(divisor);
-        else
-            r /= static_cast<std::uint64_t>(divisor);
-    }
+    for (int divisor = 2; divisor <= n - m; ++divisor)
+        r /= static_cast<std::uint64_t>(divisor);
     return static_cast<int>(r);
 }
 

@@ -91,8 +91,6 @@ int DrawRow(
 
 void DrawBar(vcl::TCanvas& canvas, int endX)
 {
-    if (endX - 2 <= 0)
-        return;
     for (int x = kBarFirstX; x <= endX + kBarReach; ++x)
         canvas.SetPixels(x, kBarY, vcl::clBlack);
 }

@@ -274,13 +274,15 @@ class ProgramWindowUnderAWindowManager(ProgramWindow):
         x, y, w, h = self.client_geometry()
         corner = (x + w + right - 2, y + h + bottom - 2)  # the grip at the frame's corner
         self.desktop.run("xdotool", "mousemove", str(corner[0]), str(corner[1]), "mousedown", "1")
-        # The first motion starts the window manager's resize; the window follows
-        # every later one, and each goes once it has followed the one before.
-        for step in range(1, 9):
-            self.desktop.run("xdotool", "mousemove", str(corner[0] + 5 * step), str(corner[1] + 4 * step))
-            if step > 1:
-                self.desktop.wait_for(lambda: self.client_geometry()[2] >= w + 5 * step, 5,
-                                      "the window to follow the drag")
+        # The window manager takes up a drag once it has seen the press and the
+        # pointer has passed its threshold; a move it has not followed yet is
+        # sent again (with a nudge, so that the pointer really moves).
+        def followed(step):
+            x, y = corner[0] + 5 * step, corner[1] + 4 * step
+            self.desktop.run("xdotool", "mousemove", str(x + 1), str(y), "mousemove", str(x), str(y))
+            return self.client_geometry()[2] >= w + 5 * step
+        for step in range(2, 9):
+            self.desktop.wait_for(lambda: followed(step), 10, "the window to follow the drag")
         self.desktop.run("xdotool", "mouseup", "1")
         image = self.settle("08-dragged", lambda im: im.pixel(PICTURE[0] + 10, PICTURE[1] + 10) != BLACK)
         self.assertNotEqual(image.pixel(PICTURE[0] + 10, PICTURE[1] + 10), BLACK)

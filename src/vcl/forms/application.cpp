@@ -6,6 +6,7 @@
 #include "vcl/forms/form_accessible.h"
 #include "vcl/forms/start_notices.h"
 
+#include <QFileInfo>
 #include <QIcon>
 #include <QImageReader>
 #include <QLibraryInfo>
@@ -17,7 +18,6 @@
 #include <cctype>
 #include <cstdio>
 #include <cstdlib>
-#include <filesystem>
 
 namespace vcl {
 
@@ -81,17 +81,17 @@ void TApplication::Initialize()
     }
     // The window scales with the desktop as every Qt program's does (Xft.dpi,
     // Qt's own variables); the drawing areas draw at the screen's resolution.
-    std::error_code error;
-    const std::filesystem::path executable = std::filesystem::read_symlink("/proc/self/exe", error);
-    static std::string programName
-        = error ? std::string("kestrin2009") : executable.filename().string();
-    static char* argv[] = { programName.data(), nullptr };
+    // The command line is not read: Qt is given the program's name alone, and
+    // the title comes from the executable's real file name.
+    static char programName[] = "kestrin2009";
+    static char* argv[] = { programName, nullptr };
     static int argc = 1;
     {
         const StartNoticeFilter quietStart;
         qt_ = std::make_unique<QApplication>(argc, argv);
     }
-    title_ = TitleFromFileName(programName);
+    title_ = TitleFromFileName(
+        QFileInfo(QCoreApplication::applicationFilePath()).fileName().toStdString());
     UseClassicStyle();
     UseMainIcon();
     UseQtTranslations();

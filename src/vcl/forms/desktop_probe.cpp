@@ -2,7 +2,9 @@
 
 #include <QDir>
 #include <QLibraryInfo>
+#if KESTRIN_X11
 #include <xcb/xcb.h>
+#endif
 
 #include <sys/socket.h>
 #include <sys/un.h>
@@ -93,6 +95,7 @@ void DesktopProbe::ProbeX11()
                "WAYLAND_DISPLAY).\nStart the program from a graphical session.";
         return;
     }
+#if KESTRIN_X11
     xcb_connection_t* connection = xcb_connect(display.c_str(), nullptr);
     if (xcb_connection_has_error(connection)) {
         xcb_disconnect(connection);
@@ -101,12 +104,15 @@ void DesktopProbe::ProbeX11()
         return;
     }
     connection_ = connection;
+#endif  // without Qt's X11 platform, a display is Qt's to try
 }
 
 DesktopProbe::~DesktopProbe()
 {
+#if KESTRIN_X11
     if (connection_)
         xcb_disconnect(static_cast<xcb_connection_t*>(connection_));
+#endif
 }
 
 }  // namespace vcl

@@ -236,13 +236,16 @@ bool TForm::SyncFrame()
     return true;
 }
 
-// The window manager frames a window before it is first painted; the frame is
-// looked at then, once the paint is over, and the window is placed for good.
 void TForm::RunAfterFirstPaint(std::function<void()> task)
 {
     afterFirstPaint_.push_back(std::move(task));
 }
 
+// The window manager frames a window before it is first painted, as a rule;
+// the frame is looked at then, once the paint is over, and the window is
+// placed for good. Without a frame by then (no window manager, or one that is
+// slow to frame it) the window stands where it was asked; a frame that comes
+// later places it once, as SyncFrame does.
 void TForm::WindowPainted()
 {
     if (!afterFirstPaint_.empty())
@@ -260,7 +263,8 @@ void TForm::WindowPainted()
         window_.get(),
         [this] {
             SyncFrame();
-            placed_ = true;
+            if (!margins_.isNull())
+                placed_ = true;
         },
         Qt::QueuedConnection);
 }
