@@ -113,7 +113,14 @@ void TApplication::Run()
     QApplication::exec();
     forms_.clear();
     mainForm_ = nullptr;
-    qt_.reset();
+    // Qt 6.4's Wayland platform, when torn down, now and then waits forever
+    // for its event thread, which sits reading from a compositor that has
+    // nothing more to send. Nothing is left to save here, so on Wayland the
+    // platform goes with the process instead.
+    if (QGuiApplication::platformName().startsWith(QLatin1String("wayland")))
+        static_cast<void>(qt_.release());
+    else
+        qt_.reset();
 }
 
 void TApplication::ShowException(const std::string& message)

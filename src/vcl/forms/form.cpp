@@ -208,7 +208,8 @@ void TForm::ApplyBounds()
     applying_ = true;
     const int width = bounds_.width() - margins_.left() - margins_.right();
     const int height = bounds_.height() - margins_.top() - margins_.bottom();
-    window_->resize(std::max(width, 1), std::max(height, 1));
+    asked_ = QSize(std::max(width, 1), std::max(height, 1));
+    window_->resize(asked_);
     window_->move(bounds_.topLeft());  // a shown window's position is its frame's
     applying_ = false;
 }
@@ -227,10 +228,13 @@ bool TForm::SyncFrame()
     if (placed_)
         return false;
     placed_ = true;
-    // A window manager that maximizes the window as it maps it (a rule of the
-    // user's) has given it its size, and that size goes to the form as a size
-    // request; putting the window at its designed bounds would undo it.
-    if (window_->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen))
+    // A window manager that gave the window a size of its own as it mapped it
+    // (a rule of the user's that maximizes it) has decided: that size goes to
+    // the form as a size request, and putting the window at its designed
+    // bounds would undo it. Qt may hear of the maximized state only after
+    // the new size, so a size other than the one asked for tells as well.
+    if ((window_->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen))
+        || window_->size() != asked_)
         return false;
     ApplyBounds();
     return true;

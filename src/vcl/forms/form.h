@@ -8,6 +8,7 @@
 
 #include <QMargins>
 #include <QRect>
+#include <QSize>
 
 #include <functional>
 #include <memory>
@@ -111,6 +112,7 @@ private:
     QMargins margins_;  // of the frame, once the window manager has told
     bool applying_ = false;  // the layer itself is moving or sizing the window
     bool placed_ = false;  // the window was put at its bounds, frame included
+    QSize asked_;  // the window's size the layer last asked for
     bool syncQueued_ = false;  // the look at the frame after the first paint is on its way
     bool destroying_ = false;
     TFont font_;
