@@ -5,6 +5,7 @@
 #include "vcl/forms/form.h"
 #include "vcl/forms/form_accessible.h"
 #include "vcl/forms/start_notices.h"
+#include "vcl/raster/font_face.h"
 
 #include <QFileInfo>
 #include <QIcon>
@@ -18,6 +19,7 @@
 #include <cctype>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 
 namespace vcl {
 
@@ -47,6 +49,8 @@ void UseClassicStyle()
 }
 
 namespace {
+
+std::optional<QFont> desktopFont;  // the application's font as the desktop set it
 
 // The application's icon, which its windows take, is the program's MAINICON
 // resource (a PNG) where the program carries one. It is read as a PNG without
@@ -92,6 +96,13 @@ void TApplication::Initialize()
     }
     title_ = TitleFromFileName(
         QFileInfo(QCoreApplication::applicationFilePath()).fileName().toStdString());
+    // Controls are made in the application's font and then given their own.
+    // Made in the face most of them take, a line edit lays out its text once,
+    // without first loading the desktop's font for it. The desktop's font is
+    // back for everything else (menus, message boxes) once the main form is
+    // made.
+    desktopFont = QApplication::font();
+    QApplication::setFont(ResolveFontFace(TFont()).font);
     UseClassicStyle();
     UseMainIcon();
     UseQtTranslations();
@@ -101,8 +112,11 @@ void TApplication::Initialize()
 void TApplication::AddForm(TForm* form)
 {
     forms_.emplace_back(form);
-    if (!mainForm_)
+    if (!mainForm_) {
         mainForm_ = form;
+        if (desktopFont)
+            QApplication::setFont(*desktopFont);
+    }
 }
 
 void TApplication::Run()

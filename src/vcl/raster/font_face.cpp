@@ -128,7 +128,11 @@ FontFace FitCell(QFont q, int cellHeight)
     static std::map<Key, std::pair<int, int>> fitted;  // (pixel size, ascent)
     static std::map<QString, CellHeights> probes;  // dropped with the application's fonts
     const int cell = std::max(cellHeight, 1);
-    const Key key { q.key(), cell };
+    // The face without its size: a font made while the application's font
+    // had another size is still the same face.
+    QFont sizeless = q;
+    sizeless.setPixelSize(1);
+    const Key key { sizeless.key(), cell };
     auto found = fitted.find(key);
     if (found == fitted.end()) {
         auto probe = probes.find(key.first);
