@@ -252,6 +252,18 @@ void TForm::RunAfterFirstPaint(std::function<void()> task)
 // later places it once, as SyncFrame does.
 void TForm::WindowPainted()
 {
+    if (!placed_ && !syncQueued_) {
+        syncQueued_ = true;
+        QMetaObject::invokeMethod(
+            window_.get(),
+            [this] {
+                SyncFrame();
+                if (!margins_.isNull())
+                    placed_ = true;
+            },
+            Qt::QueuedConnection);
+    }
+    // After the look at the frame, which places the window.
     if (!afterFirstPaint_.empty())
         QMetaObject::invokeMethod(
             window_.get(),
@@ -260,17 +272,6 @@ void TForm::WindowPainted()
                     task();
             },
             Qt::QueuedConnection);
-    if (placed_ || syncQueued_)
-        return;
-    syncQueued_ = true;
-    QMetaObject::invokeMethod(
-        window_.get(),
-        [this] {
-            SyncFrame();
-            if (!margins_.isNull())
-                placed_ = true;
-        },
-        Qt::QueuedConnection);
 }
 
 void TForm::PixelRatioSeen(double ratio)
