@@ -110,7 +110,7 @@ public:
         for (const CellRecorder::Cell& c : recorder.cells) {
             vcl::TFont font;
             font.SetHeight(c.height);
-            const vcl::GlyphCell& cell = cells_.For(font, qRgb(255, 255, 255)).Cell(c.ch);
+            const vcl::GlyphCell& cell = cells_.For(font, vcl::clWhite).Cell(c.ch);
             const int x = int(std::floor(c.x * ratio_));
             const int y = int(std::floor(c.y * ratio_));
             const int right = std::min(x + cell.width, area_.width());

@@ -6,7 +6,9 @@
 #include "vcl/raster/system_colors.h"
 
 #include <QFontMetrics>
+#include <QGuiApplication>
 #include <QPainter>
+#include <QPalette>
 #include <gtest/gtest.h>
 
 namespace {
@@ -261,6 +263,37 @@ TEST(BitmapCanvas, ACopyOfTheBitmapKeepsItsPixelsWhileTheCanvasDrawsOn)
         EXPECT_EQ(shown, expected) << ratio;
         EXPECT_EQ(canvas.Pixels(3, 3), vcl::clWhite);
     }
+}
+
+}  // namespace
+
+namespace {
+
+// State: a character drawn in the desktop's text colour. Action: the desktop
+// changes its palette. Expected: the same character is drawn in the new
+// colour, not from the cell prepared in the old one.
+TEST(BitmapCanvas, TextInADesktopColourFollowsAChangeOfPalette)
+{
+    const QPalette before = QGuiApplication::palette();
+    TBitmapCanvas canvas(40, 40);
+    canvas.Font()->SetHeight(20);
+    auto inkOf = [&] {
+        canvas.TextOut(5, 5, "x");
+        QRgb darkest = qRgb(255, 255, 255);
+        for (int y = 0; y < 40; ++y)
+            for (int x = 0; x < 40; ++x)
+                if (qGray(canvas.Image().pixel(x, y)) < qGray(darkest))
+                    darkest = canvas.Image().pixel(x, y);
+        return darkest;
+    };
+    EXPECT_EQ(inkOf(), vcl::ColorToRgb(vcl::clWindowText));
+    QPalette blue = before;
+    blue.setColor(QPalette::WindowText, QColor(0, 0, 139));
+    QGuiApplication::setPalette(blue);
+    vcl::ForgetSystemColors();
+    EXPECT_EQ(inkOf(), qRgb(0, 0, 139));
+    QGuiApplication::setPalette(before);
+    vcl::ForgetSystemColors();
 }
 
 }  // namespace

@@ -122,7 +122,7 @@ void TBitmapCanvas::DrawCells(int x, int y, const std::string& text)
 {
     if (x >= deviceWidth_ || y >= deviceHeight_ || text.empty())
         return;
-    GlyphCells::Set& set = cells_.For(*Font(), ColorToRgb(Brush()->Color));
+    GlyphCells::Set& set = cells_.For(*Font(), Brush()->Color);
     const int top = std::max(y, 0);
     const int bottom = std::min(y + set.CellHeight(), deviceHeight_);
     if (top >= bottom)

@@ -28,10 +28,10 @@ int GlyphCells::DeviceHeight(int height) const
     return ratio_ == 1 ? height : int(std::lround(height * ratio_));
 }
 
-GlyphCells::Set& GlyphCells::For(const TFont& font, QRgb background)
+GlyphCells::Set& GlyphCells::For(const TFont& font, TColor backgroundColor)
 {
-    const QRgb ink = ReadableTextColor(font.Color(), background);
-    const QuickKey key { &font, font.NameSerial(), font.Height(), font.Style(), ink, background };
+    const QuickKey key { &font, font.NameSerial(), font.Height(), font.Style(), font.Color(),
+        backgroundColor, SystemColorsSerial() };
     if (last_ && key == lastKey_)
         return *last_;
     Set* found = nullptr;
@@ -41,7 +41,8 @@ GlyphCells::Set& GlyphCells::For(const TFont& font, QRgb background)
     if (!found) {
         if (recent_.size() == kRecentKeys)
             recent_.clear();
-        found = &Find(font, ink, background);
+        const QRgb background = ColorToRgb(backgroundColor);
+        found = &Find(font, ReadableTextColor(font.Color(), background), background);
         recent_.emplace_back(key, found);
     }
     lastKey_ = key;

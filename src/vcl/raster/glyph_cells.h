@@ -64,7 +64,7 @@ public:
         std::array<Slot, 256> slots_ {};
     };
 
-    Set& For(const TFont& font, QRgb background);
+    Set& For(const TFont& font, TColor background);
 
     // The height in device pixels of a cell of `height` layout pixels.
     int DeviceHeight(int height) const;
@@ -76,8 +76,9 @@ private:
         std::uint32_t nameSerial;
         int height;
         TFontStyles style;
-        QRgb ink;
-        QRgb background;
+        TColor ink;
+        TColor background;
+        unsigned systemColors;
         friend bool operator==(const QuickKey&, const QuickKey&) = default;
     };
     using StyleKey = std::tuple<double, std::string, int, TFontStyles, QRgb, QRgb>;

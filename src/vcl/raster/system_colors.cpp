@@ -97,7 +97,17 @@ QRgb ReadableTextColor(TColor text, QRgb background)
     return drawn;
 }
 
-void ForgetSystemColors() { Cache().known.fill(false); }
+namespace {
+unsigned systemColorsSerial = 0;
+}
+
+void ForgetSystemColors()
+{
+    Cache().known.fill(false);
+    ++systemColorsSerial;
+}
+
+unsigned SystemColorsSerial() { return systemColorsSerial; }
 
 QRgb ColorToRgb(TColor c)
 {

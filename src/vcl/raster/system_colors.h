@@ -13,6 +13,9 @@ QRgb ColorToRgb(TColor c);
 // System colours are looked up once for each palette the desktop gives; this
 // drops what was looked up (for a fresh start in tests).
 void ForgetSystemColors();
+// Grows each time the system colours are forgotten, so that what was made
+// from them can tell it is out of date without looking them up again.
+unsigned SystemColorsSerial();
 
 // The colour text of colour `text` is drawn in on `background`. Text in one
 // of the desktop's own colours keeps it where it stands out from the
