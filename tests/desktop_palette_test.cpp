@@ -43,7 +43,6 @@ public:
     {
         QApplication::setPalette(palette);
         QApplication::processEvents();
-        ForgetSystemColors();  // for tests that ask before any window saw the change
     }
 
 private:

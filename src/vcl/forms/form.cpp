@@ -68,7 +68,9 @@ void TForm::SetColor(TColor color)
 }
 
 // The desktop's palette changed: whatever shows a system colour takes its
-// new value at once, the form's face and every control alike.
+// new value at once, the form's face and every control alike. A formula
+// already drawn is pixels on its bitmap and stays as drawn; the next drawing
+// takes the new colours.
 void TForm::SystemColorsChanged()
 {
     SetColor(color_);

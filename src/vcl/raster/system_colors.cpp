@@ -1,5 +1,6 @@
 #include "vcl/raster/system_colors.h"
 
+#include <QEvent>
 #include <QGuiApplication>
 #include <QPalette>
 
@@ -37,13 +38,35 @@ QRgb FromPalette(const QPalette& palette, SystemColorIndex index)
 struct SystemColorCache {
     std::array<QRgb, 256> rgb {};
     std::array<bool, 256> known {};
-    qint64 paletteKey = 0;  // of the palette the known colours came from
 };
 
 SystemColorCache& Cache()
 {
     static SystemColorCache cache;
     return cache;
+}
+
+// The application hears of every new palette of the desktop's before anything
+// is painted in it; the colours looked up in the old one are forgotten then,
+// whichever window or control paints next.
+class PaletteWatch final : public QObject {
+public:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::ApplicationPaletteChange)
+            ForgetSystemColors();
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+void WatchPalette()
+{
+    static PaletteWatch watch;
+    static QObject* watching = nullptr;
+    if (qGuiApp && qGuiApp != watching) {
+        qGuiApp->installEventFilter(&watch);
+        watching = qGuiApp;
+    }
 }
 
 double RelativeLuminance(QRgb rgb)
@@ -114,16 +137,11 @@ QRgb ColorToRgb(TColor c)
     if (!IsSystemColor(c))
         return qRgb(GetRValue(c), GetGValue(c), GetBValue(c));
     SystemColorCache& cache = Cache();
-    // A new palette of the desktop's has a new key: nothing painted after a
-    // change of colours can take a colour of the old palette.
-    const QPalette palette = QGuiApplication::palette();
-    if (palette.cacheKey() != cache.paletteKey) {
-        cache.known.fill(false);
-        cache.paletteKey = palette.cacheKey();
-    }
     const std::uint8_t index = c & 0xFF;
     if (!cache.known[index]) {
-        cache.rgb[index] = FromPalette(palette, static_cast<SystemColorIndex>(index));
+        WatchPalette();
+        cache.rgb[index]
+            = FromPalette(QGuiApplication::palette(), static_cast<SystemColorIndex>(index));
         cache.known[index] = true;
     }
     return cache.rgb[index];
