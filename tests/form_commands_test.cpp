@@ -42,6 +42,9 @@ struct EntryCase {
     int n;  // what a button then reads
 };
 
+// State: the main form shown. Action: each text set at once, then typed key by
+// key; then a press of ch with each. Expected: the entry held as the table
+// says, and the press reading the n it shows.
 TEST_F(MainFormTest, TheEntryIsHeldWithinOneToTwenty)
 {
     const EntryCase cases[] = {
@@ -87,6 +90,9 @@ TEST_F(MainFormTest, TheEntryIsHeldWithinOneToTwenty)
     }
 }
 
+// State: the main form, its entry's check counted. Action: "25", "20", "5" set.
+// Expected: the correction to "20" runs the check once more; the same text
+// runs it not at all.
 TEST_F(MainFormTest, ACorrectionRunsTheCheckOnceMoreNested)
 {
     int runs = 0;
@@ -104,6 +110,9 @@ TEST_F(MainFormTest, ACorrectionRunsTheCheckOnceMoreNested)
     EXPECT_EQ(runs, 1);
 }
 
+// State: the main form shown, at three pan positions and three entries.
+// Action: each button pressed. Expected: the cover gone, the mode set, the
+// texts stored, the position kept, and the surface as the renderer draws it.
 TEST_F(MainFormTest, ButtonsStoreTheTextsSetTheModeAndDraw)
 {
     struct Case {
@@ -146,6 +155,9 @@ TEST_F(MainFormTest, ButtonsStoreTheTextsSetTheModeAndDraw)
     }
 }
 
+// State: the main form shown, n = 1. Action: th; then ch with an empty entry at
+// positions 0 and 100. Expected: the bar from x 11 to 40 on row 42; then a
+// white area.
 TEST_F(MainFormTest, ThOfOneDrawsItsBarAndAnEmptyEntryLeavesChBlank)
 {
     Show();
@@ -161,6 +173,9 @@ TEST_F(MainFormTest, ThOfOneDrawsItsBarAndAnEmptyEntryLeavesChBlank)
     }
 }
 
+// State: th for n = 5 on show, the entry changed to 7. Action: the scroll bar
+// moved, then presses and moves in turn. Expected: each move redraws the texts
+// of the last press in its mode, never the entry's n.
 TEST_F(MainFormTest, TheScrollBarRedrawsTheStoredTextsOnly)
 {
     Show();
@@ -189,6 +204,8 @@ TEST_F(MainFormTest, TheScrollBarRedrawsTheStoredTextsOnly)
     EXPECT_EQ(Form1->Edit3->Text(), engine::ThDenominator(7));
 }
 
+// State: the main form shown, no command yet. Action: the scroll bar moved.
+// Expected: a white bitmap under a cover that stays, no mode.
 TEST_F(MainFormTest, MovingTheScrollBarBeforeAnyCommandOnlyClearsUnderTheCover)
 {
     Show();
@@ -199,6 +216,8 @@ TEST_F(MainFormTest, MovingTheScrollBarBeforeAnyCommandOnlyClearsUnderTheCover)
     EXPECT_EQ(Form1->Button1->Tag(), TForm1::kModeNone);
 }
 
+// State: the main form shown, n = 2. Action: Space on th, Enter on the focused
+// ch. Expected: each runs its command.
 TEST_F(MainFormTest, ButtonsAnswerTheKeyboard)
 {
     Show();
@@ -210,6 +229,9 @@ TEST_F(MainFormTest, ButtonsAnswerTheKeyboard)
     EXPECT_EQ(Form1->Edit2->Text(), "ch^2x+sh^2x");
 }
 
+// State: the main form shown, the scroll bar focused at 0. Action: the arrow,
+// page, Home and End keys, then clicks on the right arrow. Expected: the
+// positions in the table, one OnChange per change and none without one.
 TEST_F(MainFormTest, TheScrollBarMovesByKeysAndArrowsAndReportsOnlyChanges)
 {
     Show();
@@ -258,6 +280,8 @@ TEST_F(MainFormTest, TheScrollBarMovesByKeysAndArrowsAndReportsOnlyChanges)
 
 namespace {
 
+// State: the main form shown, the entry empty. Action: each text pasted.
+// Expected: the entry holds what the rules make of it.
 TEST_F(MainFormTest, BadInputPastedIntoTheEntryEndsAsTheRulesSay)
 {
     struct Case {

@@ -29,6 +29,8 @@ struct Expected {
 
 #define CONTROL(name) [] { return static_cast<TControl*>(Form1->name); }
 
+// State: the main form as the start-up leaves it. Action: none. Expected:
+// every control at its bounds, in its font.
 TEST_F(MainFormTest, ControlsStandWhereTheLayoutPutsThem)
 {
     constexpr AreaBounds F = kFormulaArea;
@@ -79,6 +81,8 @@ TEST_F(MainFormTest, ControlsStandWhereTheLayoutPutsThem)
     EXPECT_EQ(Form1->Color(), clBtnFace);
 }
 
+// State: the main form as the start-up leaves it. Action: none. Expected:
+// every caption and text byte for byte.
 TEST_F(MainFormTest, CaptionsAreExactToTheByte)
 {
     EXPECT_EQ(Form1->Caption(), "Kestrin2009");
@@ -101,6 +105,8 @@ TEST_F(MainFormTest, CaptionsAreExactToTheByte)
     EXPECT_EQ(Form1->Edit3->Text(), "");
 }
 
+// State: the main form as the start-up leaves it. Action: none. Expected: the
+// colours, the hidden edits, the scroll bar's range and steps, Button4 active.
 TEST_F(MainFormTest, ColoursVisibilityAndScrollBarSettings)
 {
     EXPECT_EQ(Form1->Label1->Color(), clAqua);
@@ -121,6 +127,8 @@ TEST_F(MainFormTest, ColoursVisibilityAndScrollBarSettings)
     EXPECT_FALSE(Form1->Button1->PushButton()->isDefault());
 }
 
+// State: the main form, then shown. Action: none. Expected: no two visible
+// controls overlap (the cover is left out), all inside the client area.
 TEST_F(MainFormTest, NoVisibleControlsOverlapButTheCover)
 {
     std::vector<TControl*> shown = { Form1->Label1, Form1->Label2, Form1->Label3, Form1->Image1,
@@ -138,6 +146,9 @@ TEST_F(MainFormTest, NoVisibleControlsOverlapButTheCover)
     }
 }
 
+// State: the main form shown. Action: none. Expected: no size request, the
+// cover over the formula area, which has no bitmap yet, and the picture area
+// white but for (10, 10).
 TEST_F(MainFormTest, StartUpLeavesTheCoverOnAndThePictureAreaWhiteButOnePixel)
 {
     Show();
@@ -145,16 +156,18 @@ TEST_F(MainFormTest, StartUpLeavesTheCoverOnAndThePictureAreaWhiteButOnePixel)
     EXPECT_EQ(Form1->Label4->BoundsRect(), Form1->Image1->BoundsRect());
     EXPECT_FALSE(Form1->Image1->HasPicture());
     TBitmapCanvas& picture = *Form1->Image2->Canvas();
-    ASSERT_EQ(picture.Width(), 85);
-    ASSERT_EQ(picture.Height(), 72);
-    for (int y = 0; y < 72; ++y)
-        for (int x = 0; x < 85; ++x)
+    ASSERT_EQ(picture.Width(), kPictureArea.width);
+    ASSERT_EQ(picture.Height(), kPictureArea.height);
+    for (int y = 0; y < picture.Height(); ++y)
+        for (int x = 0; x < picture.Width(); ++x)
             ASSERT_EQ(picture.Pixels(x, y), x == 10 && y == 10 ? clBlack : clWhite)
                 << x << ", " << y;
     EXPECT_EQ(Form1->Button1->Tag(), TForm1::kModeNone);
     EXPECT_TRUE(Form1->Button4->Focused());
 }
 
+// State: the main form shown, Button4 focused. Action: Tab six times.
+// Expected: the scroll bar, the entry and the four buttons in turn.
 TEST_F(MainFormTest, TabVisitsTheControlsInTheirOrderAndSkipsTheHiddenEdits)
 {
     Show();
@@ -169,20 +182,24 @@ TEST_F(MainFormTest, TabVisitsTheControlsInTheirOrderAndSkipsTheHiddenEdits)
 
 // What the window shows of the formula area: the cover until the first
 // command, whatever has been drawn on the surface underneath.
+// State: the main form shown, a fraction drawn on the formula area's bitmap.
+// Action: th pressed. Expected: the cover colour all over the area before,
+// the fraction bar after.
 TEST_F(MainFormTest, TheCoverHidesTheFormulaAreaUntilTheFirstCommand)
 {
     Show();
     render::DrawFraction(FormulaArea(), "2*th x", "1+th^2x", 0);
     const QRgb cover = ColorToRgb(clBtnHighlight);
     QImage shown = Form1->ClientWidget()->grab().toImage();
-    for (int y = 59; y < 59 + 117; ++y)
-        for (int x = 202; x < 202 + 367; ++x)
+    constexpr AreaBounds F = kFormulaArea;
+    for (int y = F.top; y < F.top + F.height; ++y)
+        for (int x = F.left; x < F.left + F.width; ++x)
             ASSERT_EQ(shown.pixel(x, y) & 0xFFFFFF, cover & 0xFFFFFF) << x << ", " << y;
 
     Click(Form1->Button3);
     shown = Form1->ClientWidget()->grab().toImage();
-    EXPECT_EQ(shown.pixel(202 + 20, 59 + 42) & 0xFFFFFF, 0u);  // the fraction bar
-    EXPECT_EQ(shown.pixel(202 + 60, 59 + 42) & 0xFFFFFF, 0xFFFFFFu);
+    EXPECT_EQ(shown.pixel(F.left + 20, F.top + 42) & 0xFFFFFF, 0u);  // the fraction bar
+    EXPECT_EQ(shown.pixel(F.left + 60, F.top + 42) & 0xFFFFFF, 0xFFFFFFu);
 }
 
 }  // namespace

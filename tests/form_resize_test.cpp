@@ -7,6 +7,8 @@ namespace {
 
 using namespace vcl;
 
+// State: a main form just made. Action: its size set to what it has, then
+// changed. Expected: no request for the first, one for the change.
 TEST(MainFormSizeRequests, NoneWhileTheFormIsMadeFromItsLayout)
 {
     int raised = 0;
@@ -19,6 +21,8 @@ TEST(MainFormSizeRequests, NoneWhileTheFormIsMadeFromItsLayout)
     EXPECT_EQ(raised, 1);
 }
 
+// State: the main form shown. Action: the window resized to 640 x 400.
+// Expected: one request, and the picture painted over the start's white.
 TEST_F(MainFormTest, ASizeRequestPaintsThePictureAndAnOrdinaryStartDoesNot)
 {
     Show();

@@ -4,9 +4,11 @@
 // handler (the application would show that error in a message box).
 #include "offscreen_widgets.h"
 #include "vcl/forms/application.h"
+#include "vcl/raster/system_colors.h"
 
 #include <QApplication>
 #include <QDialog>
+#include <QPalette>
 #include <QTimer>
 #include <QWidget>
 #include <gtest/gtest.h>
@@ -29,6 +31,21 @@ void CloseUnexpectedDialog()
         dialog->close();
 }
 
+// What one test changes of the desktop is put back before the next: the
+// application palette, and the system colours looked up from it.
+class DesktopReset : public testing::EmptyTestEventListener {
+public:
+    void OnTestEnd(const testing::TestInfo&) override
+    {
+        if (QApplication::palette() != palette_)
+            QApplication::setPalette(palette_);
+        vcl::ForgetSystemColors();
+    }
+
+private:
+    QPalette palette_ = QApplication::palette();
+};
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -41,5 +58,6 @@ int main(int argc, char** argv)
     QTimer dialogWatch;
     QObject::connect(&dialogWatch, &QTimer::timeout, &CloseUnexpectedDialog);
     dialogWatch.start(20);
+    testing::UnitTest::GetInstance()->listeners().Append(new DesktopReset);
     return RUN_ALL_TESTS();
 }

@@ -70,6 +70,8 @@ protected:
     std::function<void(int&, int&, bool&)> answer;
 };
 
+// State: a shown form at 100, 100, 400 x 300. Action: each bound assigned the
+// value it has. Expected: no size request.
 TEST_F(SizeRequestTest, AnAssignmentThatChangesNothingRaisesNone)
 {
     form.SetWidth(400);
@@ -79,6 +81,9 @@ TEST_F(SizeRequestTest, AnAssignmentThatChangesNothingRaisesNone)
     EXPECT_TRUE(requests.empty());
 }
 
+// State: the same form. Action: Width, Left, Top and the bounds assigned new
+// values. Expected: one request each, with the size that is to be, and the
+// window takes it.
 TEST_F(SizeRequestTest, EveryChangingAssignmentRaisesOneWithTheNewSize)
 {
     form.SetWidth(401);
@@ -93,6 +98,9 @@ TEST_F(SizeRequestTest, EveryChangingAssignmentRaisesOneWithTheNewSize)
     EXPECT_EQ(form.Height(), 200);
 }
 
+// State: the same form, its handler vetoing. Action: an assignment, then a size
+// the user proposes; then the handler answers another width. Expected: the
+// veto keeps the old size on screen too; the answer is the size taken.
 TEST_F(SizeRequestTest, AVetoKeepsTheOldSizeAndAnAnswerIsTaken)
 {
     answer = [](int&, int&, bool& resize) { resize = false; };
@@ -111,6 +119,8 @@ TEST_F(SizeRequestTest, AVetoKeepsTheOldSizeAndAnAnswerIsTaken)
     EXPECT_EQ(OuterSize(), QSize(450, 500));
 }
 
+// State: the same form. Action: the user proposes two sizes, then moves the
+// window. Expected: two requests; the move is taken without one.
 TEST_F(SizeRequestTest, TheUsersSizesAreProposedAndMovesAreNot)
 {
     ProposeSize(420, 310);
@@ -121,6 +131,9 @@ TEST_F(SizeRequestTest, TheUsersSizesAreProposedAndMovesAreNot)
     EXPECT_EQ(form.Left(), 300);
 }
 
+// State: the same form with a button reaching 390, 270. Action: the form is
+// made 200 x 150. Expected: the client area keeps the controls' extent and
+// the window shows part of it.
 TEST_F(SizeRequestTest, ASmallWindowScrollsItsClientArea)
 {
     auto* button = new TButton(&form);
@@ -233,6 +246,9 @@ TEST(SystemColors, APaletteChangeReachesWhatIsPaintedNext)
     EXPECT_EQ(shown, qRgb(10, 20, 30));
 }
 
+// State: a label on a form. Action: caption, size, font and AutoSize changed in
+// turn. Expected: it fits the caption at each caption or font change, and a
+// size set in between holds.
 TEST(Label, SizesItselfOnlyWhenCaptionFontOrAutoSizeChange)
 {
     TForm form;
@@ -254,6 +270,9 @@ TEST(Label, SizesItselfOnlyWhenCaptionFontOrAutoSizeChange)
     EXPECT_FALSE(label.ParentFont());
 }
 
+// State: an image on a form, resized before its canvas is asked for.
+// Action: the canvas is asked for, the image resized again. Expected: a white
+// bitmap of the size at first use, kept.
 TEST(Image, GetsAWhiteBitmapOfItsSizeAtFirstUseAndKeepsIt)
 {
     TForm form;
@@ -271,6 +290,9 @@ TEST(Image, GetsAWhiteBitmapOfItsSizeAtFirstUseAndKeepsIt)
     EXPECT_EQ(canvas->Pixels(85, 71), kInvalidColor);
 }
 
+// State: a shown form with a button whose handler throws on its first click.
+// Action: two clicks. Expected: the error is shown once, and the second click
+// still runs the handler.
 TEST(Application, AnErrorEscapingAHandlerIsShownAndTheLoopGoesOn)
 {
     const auto guard = Application->OnException;
