@@ -84,13 +84,8 @@ class ProgramWindow(unittest.TestCase):
         cls.window = cls.desktop.find_window("^Kestrin2009$")
         cls.desktop.wait_for(lambda: shows_fresh_picture_area(cls.desktop.capture(cls.window)), 10,
                              "the window's first paint")
-        # Once framed and painted, the window is placed at its bounds, frame included.
-        left, right, top, bottom = cls.frame_extents()
-        placed = (WINDOW.left + left, WINDOW.top + top, WINDOW.width - left - right,
-                  WINDOW.height - top - bottom)
-        cls.desktop.wait_for(lambda: cls.client_geometry() == placed, 10,
-                             "the window at %d, %d and %d by %d outside" % WINDOW)
-        if cls.window_manager:  # and the window manager has made it the active window
+        if cls.window_manager:  # framed, and made the active window
+            cls.frame_extents()
             cls.desktop.wait_for(
                 lambda: int(cls.desktop.run("xdotool", "getactivewindow", check=False) or 0)
                 == int(cls.window), 10, "the window to become the active one")

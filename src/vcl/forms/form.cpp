@@ -247,11 +247,8 @@ void TForm::RunAfterFirstPaint(std::function<void()> task)
     afterFirstPaint_.push_back(std::move(task));
 }
 
-// The window manager frames a window before it is first painted, as a rule;
-// the frame is looked at then, once the paint is over, and the window is
-// placed for good. Without a frame by then (no window manager, or one that is
-// slow to frame it) the window stands where it was asked; a frame that comes
-// later places it once, as SyncFrame does.
+// The window manager frames a window before it is first painted; the frame is
+// looked at then, once the paint is over, and the window is placed for good.
 void TForm::WindowPainted()
 {
     if (!placed_ && !syncQueued_) {
@@ -260,8 +257,7 @@ void TForm::WindowPainted()
             window_.get(),
             [this] {
                 SyncFrame();
-                if (!margins_.isNull())
-                    placed_ = true;
+                placed_ = true;
             },
             Qt::QueuedConnection);
     }
