@@ -9,9 +9,10 @@ The two are started in pairs, one right after the other, the order swapped
 from pair to pair; each pair gives a ratio measured within a few tens of
 milliseconds, so the machine's drift (1.3x and more over minutes on a virtual
 machine) cancels out. Reported: the median of each program's times, the median
-of the pair ratios and the range of their middle half, for the time to the
-window's map and for the processor time used by then (which other work on the
-machine sways less).
+of the pair ratios and the range of their middle half. The processor time
+column counts the threads alive at the map (the program reads the font
+configuration on a thread that has ended by then), so it is shown, not
+compared.
 """
 import argparse
 import os
@@ -38,7 +39,7 @@ def quartiles(values):
 
 def measure(build, runs):
     """Per program a list of (map ms, processor ms, peak RSS kB), and the
-    pair ratios of map and processor times."""
+    pair ratios of the map times."""
     tool = os.path.join(build, "tools", "startup_probe")
     ours, bare = os.path.join(build, "kestrin2009"), os.path.join(build, "bench", "bare_window")
     samples = {ours: [], bare: []}
@@ -51,7 +52,7 @@ def measure(build, runs):
             pair = {program: probe(desktop, tool, program) for program in order}
             for program, sample in pair.items():
                 samples[program].append(sample)
-            ratios.append(tuple(pair[ours][k] / pair[bare][k] for k in (0, 1)))
+            ratios.append((pair[ours][0] / pair[bare][0],))
     return samples[ours], samples[bare], ratios
 
 
@@ -67,11 +68,10 @@ def main():
         print("%-16s %13.1f %13.1f %18.1f" % (
             name, statistics.median(s[0] for s in samples),
             statistics.median(s[1] for s in samples), statistics.median(s[2] for s in samples) / 1024))
-    for what, k in (("start to mapped", 0), ("processor time to mapped", 1)):
-        values = [r[k] for r in ratios]
-        low, high = quartiles(values)
-        print("ratio, %s: %.3f (median of %d pairs; middle half %.3f..%.3f)"
-              % (what, statistics.median(values), len(values), low, high))
+    values = [r[0] for r in ratios]
+    low, high = quartiles(values)
+    print("ratio, start to mapped: %.3f (median of %d pairs; middle half %.3f..%.3f)"
+          % (statistics.median(values), len(values), low, high))
     memory = statistics.median(s[2] for s in ours) / statistics.median(s[2] for s in bare)
     print("ratio, peak memory: %.3f" % memory)
     return 0

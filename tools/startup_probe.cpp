@@ -3,9 +3,9 @@
 // peak resident memory:
 //   startup_probe <program> [arguments...]
 // prints "map_ms=<milliseconds> cpu_ms=<milliseconds> peak_rss_kb=<kilobytes>":
-// the time to the map, the processor time all the program's threads had used
-// by then (less swayed by other work on the machine than the wall time), and
-// the peak memory. The program is ended 300 ms after its window appears, so
+// the time to the map, the processor time the program's threads alive at the
+// map had used by then (a thread that has ended is not counted), and the
+// peak memory. The program is ended 300 ms after its window appears, so
 // its first paint is counted in the memory too.
 // A program that ends without showing a window, or shows none within 30 s,
 // fails the probe.
