@@ -249,6 +249,15 @@ class WaylandSession(ProgramOnADesktop):
         weston.click(*self.title_button(maximized, client_origin(maximized), "close"))
         self.assertEqual(program.wait(10), 0)
 
+    def test_a_wayland_display_nobody_serves_is_said_plainly(self):
+        runtime = tempfile.mkdtemp(prefix="kestrin-runtime-")
+        self.cleanups.append(lambda: shutil.rmtree(runtime, ignore_errors=True))
+        env = {k: v for k, v in os.environ.items() if k not in ("DISPLAY", "QT_QPA_PLATFORM")}
+        env.update(XDG_RUNTIME_DIR=runtime, WAYLAND_DISPLAY="nobody-here")
+        result = subprocess.run([ARGS.program], env=env, capture_output=True, text=True, timeout=30)
+        self.assertEqual(result.returncode, 1, result.stderr)
+        self.assertIn('cannot reach the Wayland display "nobody-here"', result.stderr)
+
     @staticmethod
     def title_button(image, origin, which):
         """The centre of a button at the right end of the window's title bar."""
