@@ -6,7 +6,9 @@
 #include <QRawFont>
 #include <QStringList>
 
+#if KESTRIN_FONTCONFIG
 #include <fontconfig/fontconfig.h>
+#endif
 
 #include <algorithm>
 #include <future>
@@ -203,7 +205,9 @@ void StartReadingFontConfiguration()
     read = done.get_future();
     // Detached: a program that ends before its first face need not wait.
     std::thread([done = std::move(done)]() mutable {
+#if KESTRIN_FONTCONFIG
         FcInit();
+#endif
         done.set_value();
     }).detach();
 }
