@@ -10,9 +10,7 @@ from pair to pair; each pair gives a ratio measured within a few tens of
 milliseconds, so the machine's drift (1.3x and more over minutes on a virtual
 machine) cancels out. Reported: the median of each program's times, the median
 of the pair ratios and the range of their middle half. The processor time
-column counts the threads alive at the map (the program reads the font
-configuration on a thread that has ended by then), so it is shown, not
-compared.
+column is shown beside them, not compared.
 """
 import argparse
 import os

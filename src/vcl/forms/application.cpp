@@ -83,7 +83,6 @@ void TApplication::Initialize()
         std::fprintf(stderr, "%s\n", desktop.Why().c_str());
         std::exit(1);
     }
-    StartReadingFontConfiguration();
     // The window scales with the desktop as every Qt program's does (Xft.dpi,
     // Qt's own variables); the drawing areas draw at the screen's resolution.
     // The command line is not read: Qt is given the program's name alone, and

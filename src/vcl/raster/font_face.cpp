@@ -6,14 +6,8 @@
 #include <QRawFont>
 #include <QStringList>
 
-#if KESTRIN_FONTCONFIG
-#include <fontconfig/fontconfig.h>
-#endif
-
 #include <algorithm>
-#include <future>
 #include <map>
-#include <thread>
 #include <tuple>
 
 namespace vcl {
@@ -188,34 +182,10 @@ FontFace Resolve(const TFont& font)
     return FontFace { q, metrics.height(), metrics.ascent() };
 }
 
-std::future<void>& FontConfigurationRead()
-{
-    static std::future<void> read;
-    return read;
-}
-
 }  // namespace
-
-void StartReadingFontConfiguration()
-{
-    std::future<void>& read = FontConfigurationRead();
-    if (read.valid())
-        return;
-    std::promise<void> done;
-    read = done.get_future();
-    // Detached: a program that ends before its first face need not wait.
-    std::thread([done = std::move(done)]() mutable {
-#if KESTRIN_FONTCONFIG
-        FcInit();
-#endif
-        done.set_value();
-    }).detach();
-}
 
 const FontFace& ResolveFontFace(const TFont& font)
 {
-    if (std::future<void>& read = FontConfigurationRead(); read.valid())
-        read.get();
     using Key = std::tuple<std::string, int, TFontStyles>;
     static std::map<Key, FontFace> cache;
     const Key key { font.Name(), font.Height(), font.Style() };

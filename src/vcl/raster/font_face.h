@@ -23,10 +23,4 @@ struct FontFace {
 // lines. Results are cached.
 const FontFace& ResolveFontFace(const TFont& font);
 
-// Reads the desktop's font configuration (fontconfig's files and caches, the
-// larger part of a start-up's work) on a thread of its own, so that it runs
-// while the application connects to the display; the first face resolved
-// waits for it. Qt reads the same configuration once it is there.
-void StartReadingFontConfiguration();
-
 }  // namespace vcl
