@@ -2,7 +2,6 @@
 // pasted over its text, with the check that follows, against a paste of one
 // digit; and a paint of the entry holding a megabyte of zero-width spaces,
 // against a paint of it holding "1".
-#include "offscreen_widgets.h"
 #include "ui/form1.h"
 #include "ui/startup.h"
 
@@ -73,12 +72,3 @@ void BM_PaintHoldingAMegabyteOfZeroWidthSpaces(benchmark::State& state)
 BENCHMARK(BM_PaintHoldingAMegabyteOfZeroWidthSpaces)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
-
-int main(int argc, char** argv)
-{
-    const auto application = StartOffscreenWidgets("entry_bench");
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -2,7 +2,6 @@
 // from handler entry to the surface drawn, a scroll step's redraw and one paint
 // of the picture area, at one and at two device pixels to a layout pixel;
 // beside them the memory work the same drawings cannot avoid, as their floor.
-#include "offscreen_widgets.h"
 #include "ui/form1.h"
 #include "ui/startup.h"
 
@@ -206,12 +205,3 @@ BENCHMARK_CAPTURE(BM_DrawPictureInTheForm, At1x, 1.0)->Unit(benchmark::kMicrosec
 BENCHMARK_CAPTURE(BM_DrawPictureInTheForm, At2x, 2.0)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
-
-int main(int argc, char** argv)
-{
-    const auto application = StartOffscreenWidgets("ui_bench");
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
