@@ -14,10 +14,11 @@ import time
 import unittest
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from desktop import Desktop, have_tools  # noqa: E402
+from desktop import Desktop, add_layout_argument, have_tools, load_layout  # noqa: E402
 
 OWN_BUS = "KESTRIN_A11Y_OWN_BUS"
 PROGRAM = None
+LAYOUT = None
 ENTRY_NAME = "количество частей n"
 
 
@@ -127,6 +128,13 @@ class ScreenReaderView(unittest.TestCase):
         self.find(p.ROLE_IMAGE, "графики ch x, sh x и th x")
         self.assertEqual(self.formula().description, "")
         entry = self.entry()
+        # Where a screen reader highlights it: the entry's place on the screen.
+        extents = entry.queryComponent().getExtents(p.DESKTOP_COORDS)
+        client = self.desktop.run("xwininfo", "-id", self.window)
+        x, y = (int(client.split(corner)[1].split()[0]) for corner in
+                ("Absolute upper-left X:", "Absolute upper-left Y:"))
+        self.assertEqual((extents.x - x, extents.y - y, extents.width, extents.height),
+                         tuple(LAYOUT["Edit1"]))
         self.assertTrue(entry.getState().contains(p.STATE_EDITABLE))
         self.assertEqual(self.entry_text(), "1")
         label = self.find(p.ROLE_LABEL, ENTRY_NAME)
@@ -188,11 +196,13 @@ class ScreenReaderView(unittest.TestCase):
 
 
 def main():
-    global PROGRAM
+    global PROGRAM, LAYOUT
     parser = argparse.ArgumentParser()
     parser.add_argument("--program", required=True)
+    add_layout_argument(parser)
     args, rest = parser.parse_known_args()
     PROGRAM = os.path.abspath(args.program)
+    LAYOUT = load_layout(args.layout)
     if not have_tools("Xvfb", "xdotool", "dbus-run-session"):
         print("skipped: Xvfb, xdotool or dbus-run-session missing")
         return 0

@@ -71,12 +71,7 @@ class Desktop:
 
     def __exit__(self, *exc):
         for process in (self._wm, self._xvfb):
-            if process and process.poll() is None:
-                process.terminate()
-                try:
-                    process.wait(5)
-                except subprocess.TimeoutExpired:
-                    process.kill()
+            stop(process)
         shutil.rmtree(self._runtime, ignore_errors=True)
 
     def env(self, **extra):
@@ -149,6 +144,22 @@ class Desktop:
         if path:
             subprocess.run(["convert", "ppm:-", path], input=data, check=True, timeout=30)
         return image
+
+    def capture_until(self, window, path, condition, seconds=5, must=True):
+        """Screenshots of the window until one satisfies condition, which is
+        returned. Past the deadline, raises if must is set; otherwise returns
+        the last one, for the caller's own checks to say what it shows."""
+        last = [None]
+
+        def shows():
+            last[0] = self.capture(window, path)
+            return condition(last[0])
+        try:
+            self.wait_for(shows, seconds, "a screenshot for " + (path or "the window"))
+        except AssertionError:
+            if must:
+                raise
+        return last[0]
 
 
 class Image:

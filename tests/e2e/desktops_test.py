@@ -3,7 +3,8 @@
 KDE theme), a window manager that maximizes it as it maps it, the keypad's
 Enter, a Wayland session (weston) and a start with no runtime folder.
 
-    desktops_test.py --program build/kestrin2009 --artifacts build/e2e-artifacts
+    desktops_test.py --program build/kestrin2009 --artifacts build/e2e-artifacts \
+                     --layout build/e2e-layout.json
 """
 import argparse
 import os
@@ -17,7 +18,8 @@ import unittest
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
 sys.path.insert(0, os.path.join(HERE, "..", "..", "tools"))
-from desktop import Desktop, Weston, have_tools, start_window_manager, stop  # noqa: E402
+from desktop import (Desktop, Weston, add_layout_argument, have_tools, load_layout,  # noqa: E402
+                     start_window_manager, stop)
 import make_picture  # noqa: E402
 
 ARGS = None
@@ -26,12 +28,16 @@ WHITE = (255, 255, 255)
 BLACK = (0, 0, 0)
 AQUA = (0, 255, 255)
 
-# Where things are in the window's client area.
-TITLE_BAND = (101, 7, 388, 24)
-FORMULA = (202, 59, 367, 117)
-PICTURE = (104, 98, 85, 72)
-ENTRY = (153, 69)
-BUTTONS = {"ch": (55, 104), "th": (55, 156)}
+# Where things are in the window's client area, from the layout file.
+TITLE_BAND = FORMULA = PICTURE = ENTRY = BUTTONS = None
+
+
+def take_layout(path):
+    global TITLE_BAND, FORMULA, PICTURE, ENTRY, BUTTONS
+    layout = load_layout(path)
+    TITLE_BAND, FORMULA, PICTURE = layout["Label1"], layout["Image1"], layout["Image2"]
+    ENTRY = layout["Edit1"].centre
+    BUTTONS = {"ch": layout["Button1"].centre, "th": layout["Button3"].centre}
 
 BREEZE_DARK = """\
 [Colors:Window]
@@ -134,14 +140,8 @@ class ProgramOnADesktop(unittest.TestCase):
 
     def screenshot(self, desktop, window, name, condition, seconds=10):
         """The first screenshot that shows what condition looks for."""
-        path = os.path.join(self.artifacts, name + ".png")
-        shot = [None]
-
-        def shows():
-            shot[0] = desktop.capture(window, path)
-            return condition(shot[0])
-        desktop.wait_for(shows, seconds, name)
-        return shot[0]
+        return desktop.capture_until(window, os.path.join(self.artifacts, name + ".png"), condition,
+                                     seconds)
 
 
 class DarkPalette(ProgramOnADesktop):
@@ -273,7 +273,9 @@ def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("--program", required=True)
     parser.add_argument("--artifacts", required=True)
+    add_layout_argument(parser)
     ARGS, rest = parser.parse_known_args()
+    take_layout(ARGS.layout)
     unittest.main(argv=[sys.argv[0]] + rest, verbosity=2)
 
 

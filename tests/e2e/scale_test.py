@@ -4,7 +4,8 @@
 its scaled size, the formula is drawn at the screen's resolution and the
 layout's numbers keep their meaning in layout pixels.
 
-    scale_test.py --program build/kestrin2009 --artifacts build/e2e-artifacts
+    scale_test.py --program build/kestrin2009 --artifacts build/e2e-artifacts \
+                  --layout build/e2e-layout.json
 """
 import argparse
 import math
@@ -17,18 +18,24 @@ import unittest
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
 sys.path.insert(0, os.path.join(HERE, "..", "..", "tools"))
-from desktop import Desktop, merge_resources, unscaled_env  # noqa: E402
+from desktop import (Desktop, add_layout_argument, load_layout, merge_resources,  # noqa: E402
+                     unscaled_env)
 import make_picture  # noqa: E402
 
 ARGS = None
 WHITE = (255, 255, 255)
 BLACK = (0, 0, 0)
 
-# In layout pixels, in the window's client area.
-FORMULA = (202, 59, 367, 117)
-PICTURE = (104, 98, 85, 72)
-TH_BUTTON = (55, 156)
-LAYOUT_WINDOW = (609, 383)
+# In layout pixels, in the window's client area, from the layout file.
+FORMULA = PICTURE = TH_BUTTON = LAYOUT_WINDOW = None
+
+
+def take_layout(path):
+    global FORMULA, PICTURE, TH_BUTTON, LAYOUT_WINDOW
+    layout = load_layout(path)
+    FORMULA, PICTURE = layout["Image1"], layout["Image2"]
+    TH_BUTTON = layout["Button3"].centre
+    LAYOUT_WINDOW = (layout["Form1"].width, layout["Form1"].height)
 
 
 class ScaledDesktop:
@@ -63,20 +70,9 @@ class ScaledDesktop:
     def origin(self, area):
         return (math.floor(area[0] * self.ratio + 0.5), math.floor(area[1] * self.ratio + 0.5))
 
-    def shot(self, name):
-        return self.desktop.capture(self.window, os.path.join(self.artifacts, name + ".png"))
-
     def settle(self, name, condition, seconds=5):
-        last = [None]
-
-        def check():
-            last[0] = self.shot(name)
-            return condition(last[0])
-        try:
-            self.desktop.wait_for(check, seconds, name)
-        except AssertionError:
-            pass
-        return last[0]
+        return self.desktop.capture_until(self.window, os.path.join(self.artifacts, name + ".png"),
+                                          condition, seconds, must=False)
 
     def test_01_the_window_takes_its_scaled_size(self):
         geometry = self.desktop.run("xdotool", "getwindowgeometry", self.window)
@@ -140,7 +136,9 @@ def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("--program", required=True)
     parser.add_argument("--artifacts", required=True)
+    add_layout_argument(parser)
     ARGS, rest = parser.parse_known_args()
+    take_layout(ARGS.layout)
     loader = unittest.TestLoader()
     suite = loader.loadTestsFromTestCase(DoubleScale)
     suite.addTests(loader.loadTestsFromTestCase(OneAndAHalfScale))

@@ -112,16 +112,8 @@ class ProgramWindow(unittest.TestCase):
 
     def settle(self, name, condition, seconds=5):
         """A screenshot that satisfies condition, taken once the window shows it."""
-        last = [None]
-
-        def check():
-            last[0] = self.shot(name)
-            return condition(last[0])
-        try:
-            self.desktop.wait_for(check, seconds, name)
-        except AssertionError:
-            pass
-        return last[0]
+        return self.desktop.capture_until(self.window, os.path.join(self.artifacts, name + ".png"),
+                                          condition, seconds, must=False)
 
     @classmethod
     def client_geometry(cls):
