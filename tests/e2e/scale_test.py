@@ -12,13 +12,12 @@ import math
 import os
 import subprocess
 import sys
-import time
 import unittest
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
 sys.path.insert(0, os.path.join(HERE, "..", "..", "tools"))
-from desktop import (Desktop, add_layout_argument, load_layout, merge_resources,  # noqa: E402
+from desktop import (Desktop, add_layout_argument, load_layout, merge_resources, stop,  # noqa: E402
                      unscaled_env)
 import make_picture  # noqa: E402
 
@@ -53,13 +52,18 @@ class ScaledDesktop:
         cls.program = subprocess.Popen([ARGS.program], env=unscaled_env(cls.desktop),
                                        stdout=subprocess.PIPE, stderr=subprocess.STDOUT)
         cls.window = cls.desktop.find_window("^Kestrin2009$")
-        time.sleep(0.3)  # first paint
+
+        def first_painted():  # the picture area white but for the block of (10, 10)
+            image = cls.desktop.capture(cls.window)
+            left, top = (math.floor(v * cls.ratio + 0.5) for v in PICTURE[:2])
+            x, y = left + math.floor(10 * cls.ratio), top + math.floor(10 * cls.ratio)
+            return image.pixel(x, y) == BLACK and \
+                image.pixel(left + math.floor(11 * cls.ratio), y) == WHITE
+        cls.desktop.wait_for(first_painted, 10, "the window's first paint")
 
     @classmethod
     def tearDownClass(cls):
-        if cls.program.poll() is None:
-            cls.program.terminate()
-            cls.program.wait(5)
+        stop(cls.program)
         cls.desktop.__exit__(None, None, None)
 
     # Layout pixels to the screen's: a block starts at floor(v * ratio); the

@@ -16,7 +16,7 @@ import sys
 import unittest
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from desktop import Desktop, add_layout_argument, load_layout  # noqa: E402
+from desktop import Desktop, add_layout_argument, load_layout, stop  # noqa: E402
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, "..", "..", "tools"))
@@ -102,9 +102,7 @@ class ProgramWindow(unittest.TestCase):
 
     @classmethod
     def tearDownClass(cls):
-        if cls.program.poll() is None:
-            cls.program.terminate()
-            cls.program.wait(5)
+        stop(cls.program)
         cls.desktop.__exit__(None, None, None)
 
     def shot(self, name):
