@@ -146,12 +146,7 @@ void TBitmapCanvas::DrawCells(int x, int y, const std::string& text)
 // Without a solid brush only the glyphs are drawn, over what lies beneath.
 void TBitmapCanvas::DrawTransparentText(int x, int y, const std::string& text)
 {
-    TFont deviceFont;
-    deviceFont.Assign(*Font());
-    if (ratio_ != 1)
-        deviceFont.SetHeight(cells_.DeviceHeight(
-            Font()->Height() > 0 ? Font()->Height() : ResolveFontFace(*Font()).cellHeight));
-    const FontFace& face = ResolveFontFace(deviceFont);
+    const FontFace& face = ResolveFontFace(cells_.DeviceFont(*Font()));
     // Drawn on a view of the same pixels without the device pixel ratio, so
     // that the painter works in device pixels.
     QImage device(reinterpret_cast<uchar*>(Bits()), image_.width(), image_.height(),

@@ -23,9 +23,16 @@ template <typename Key, typename Set> std::map<Key, std::unique_ptr<Set>>& Share
 
 GlyphCells::GlyphCells(double ratio) : ratio_(ratio) { }
 
-int GlyphCells::DeviceHeight(int height) const
+TFont GlyphCells::DeviceFont(const TFont& font) const
 {
-    return ratio_ == 1 ? height : int(std::lround(height * ratio_));
+    TFont device;
+    device.Assign(font);
+    if (ratio_ != 1) {
+        const int layoutHeight
+            = font.Height() > 0 ? font.Height() : ResolveFontFace(font).cellHeight;
+        device.SetHeight(int(std::lround(layoutHeight * ratio_)));
+    }
+    return device;
 }
 
 GlyphCells::Set& GlyphCells::For(const TFont& font, TColor backgroundColor)
@@ -58,14 +65,7 @@ GlyphCells::Set& GlyphCells::Find(const TFont& font, QRgb ink, QRgb background)
     if (found != sets.end())
         return *found->second;
     auto set = std::make_unique<Set>();
-    set->deviceFont_.Assign(font);
-    if (ratio_ != 1) {
-        // A cell given by its characters' height takes the height of the
-        // layout's cell, scaled like every other.
-        const int layoutHeight
-            = font.Height() > 0 ? font.Height() : ResolveFontFace(font).cellHeight;
-        set->deviceFont_.SetHeight(DeviceHeight(layoutHeight));
-    }
+    set->deviceFont_.Assign(DeviceFont(font));
     set->background_ = background;
     set->ink_ = ink;
     set->cellHeight_ = ResolveFontFace(set->deviceFont_).cellHeight;

@@ -66,8 +66,10 @@ public:
 
     Set& For(const TFont& font, TColor background);
 
-    // The height in device pixels of a cell of `height` layout pixels.
-    int DeviceHeight(int height) const;
+    // The font drawn on the device pixels: at ratios other than 1 its Height
+    // is the cell height times the ratio (a cell given by its characters'
+    // height takes the height of the layout's cell, scaled like every other).
+    TFont DeviceFont(const TFont& font) const;
 
 private:
     // What tells one set from another without reading the font's name.
