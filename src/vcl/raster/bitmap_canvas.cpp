@@ -44,12 +44,6 @@ KESTRIN_HOT_LOOP bool AnyPixelIs(const QImage& image, QRgb rgb)
     return false;
 }
 
-// Plain colours without a call; the desktop's colours from their table.
-QRgb Rgb(TColor c)
-{
-    return IsSystemColor(c) ? ColorToRgb(c) : qRgb(GetRValue(c), GetGValue(c), GetBValue(c));
-}
-
 std::size_t PixelStride(const QImage& image)
 {
     return std::size_t(image.bytesPerLine()) / sizeof(QRgb);
@@ -97,7 +91,7 @@ void TBitmapCanvas::SetPixels(int X, int Y, TColor Color)
 
 void TBitmapCanvas::WritePixel(int x, int y, TColor color)
 {
-    const QRgb rgb = Rgb(color);
+    const QRgb rgb = ColorToRgb(color);
     if (ratio_ == 1)
         Bits()[std::size_t(y) * stride_ + std::size_t(x)] = rgb;
     else

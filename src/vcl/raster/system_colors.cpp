@@ -132,12 +132,10 @@ void ForgetSystemColors()
 
 unsigned SystemColorsSerial() { return systemColorsSerial; }
 
-QRgb ColorToRgb(TColor c)
+QRgb SystemColorToRgb(TColor code)
 {
-    if (!IsSystemColor(c))
-        return qRgb(GetRValue(c), GetGValue(c), GetBValue(c));
     SystemColorCache& cache = Cache();
-    const std::uint8_t index = c & 0xFF;
+    const std::uint8_t index = code & 0xFF;
     if (!cache.known[index]) {
         WatchPalette();
         cache.rgb[index]

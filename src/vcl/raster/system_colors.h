@@ -6,9 +6,17 @@
 
 namespace vcl {
 
+// The desktop's current colour for a system-colour code (from the
+// application palette once there is one), looked up once per palette.
+QRgb SystemColorToRgb(TColor code);
+
 // The colour that is painted for c: c itself, or for a system-colour code the
-// desktop's current colour (from the application palette once there is one).
-QRgb ColorToRgb(TColor c);
+// desktop's current colour. Plain colours take no call: every pixel written
+// comes through here.
+inline QRgb ColorToRgb(TColor c)
+{
+    return IsSystemColor(c) ? SystemColorToRgb(c) : qRgb(GetRValue(c), GetGValue(c), GetBValue(c));
+}
 
 // System colours are looked up once for each palette the desktop gives; this
 // drops what was looked up (for a fresh start in tests).
