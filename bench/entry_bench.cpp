@@ -2,8 +2,8 @@
 // pasted over its text, with the check that follows, against a paste of one
 // digit; and a paint of the entry holding a megabyte of zero-width spaces,
 // against a paint of it holding "1".
+#include "main_form.h"
 #include "ui/form1.h"
-#include "ui/startup.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -12,16 +12,12 @@
 
 namespace {
 
+// Shown, so that the entry paints as on the screen.
 TForm1& Form()
 {
-    static TForm1* form = [] {
-        auto* made = new TForm1();
-        Form1 = made;
-        PrepareMainForm(made);
-        made->Show();
-        return made;
-    }();
-    return *form;
+    TForm1& form = MainForm();
+    form.Show();
+    return form;
 }
 
 // Two texts in turn, so that every paste is a change.

@@ -2,8 +2,8 @@
 // from handler entry to the surface drawn, a scroll step's redraw and one paint
 // of the picture area, at one and at two device pixels to a layout pixel;
 // beside them the memory work the same drawings cannot avoid, as their floor.
+#include "main_form.h"
 #include "ui/form1.h"
-#include "ui/startup.h"
 
 #include "engine/expansion.h"
 #include "render/formula_renderer.h"
@@ -22,24 +22,13 @@
 
 namespace {
 
-TForm1& Form()
-{
-    static TForm1* form = [] {
-        auto* made = new TForm1();
-        Form1 = made;
-        PrepareMainForm(made);
-        return made;
-    }();
-    return *form;
-}
-
 using Command = void (TForm1::*)(vcl::TObject*);
 
 // Puts the form on a screen of the given scale, as moving its window there
 // would: the images make their bitmaps anew.
 TForm1& FormAt(double ratio)
 {
-    TForm1& form = Form();
+    TForm1& form = MainForm();
     form.PixelRatioSeen(ratio);
     return form;
 }
