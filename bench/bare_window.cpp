@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The yardstick for start-up and for a click's way to the screen: a plain Qt
 // Widgets window with the same fifteen controls in the same places (five
 // labels, two pictures, three line edits, four buttons, one scroll bar), in

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "engine/expansion.h"
 
 #include <benchmark/benchmark.h>

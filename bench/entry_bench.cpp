@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The entry for n in the real form on Qt's offscreen platform: a megabyte
 // pasted over its text, with the check that follows, against a paste of one
 // digit; and a paint of the entry holding a megabyte of zero-width spaces,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The first press after start against a warm one, in a fresh process: the
 // window is shown and left to paint and settle as a user would see it, then
 // ch is pressed for n = 20 once, then many times. Prints both in

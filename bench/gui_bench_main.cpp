@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Benchmark entry for programs that draw with Qt fonts: an offscreen
 // application with a device pixel ratio of 1.
 #include "offscreen_qt.h"

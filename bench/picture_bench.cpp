@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "picture/draw_picture.h"
 
 #include "vcl/raster/bitmap_canvas.h"

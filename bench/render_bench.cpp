@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "render/formula_renderer.h"
 
 #include "engine/expansion.h"

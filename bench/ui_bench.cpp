@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The commands in the real form on Qt's offscreen platform: a button press
 // from handler entry to the surface drawn, a scroll step's redraw and one paint
 // of the picture area, at one and at two device pixels to a layout pixel;

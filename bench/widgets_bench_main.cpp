@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Benchmark entry for programs that make windows: an offscreen widget
 // application with a device pixel ratio of 1, in the classic look.
 #include "offscreen_widgets.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The window as a screen reader sees it through Qt's accessibility: every
 // control by role and name, the entry named by its label, the formula spoken
 // after each button, the scroll bar's value.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The bitmap canvas on a screen with more device pixels than layout pixels:
 // the renderer and the picture still speak layout pixels, the bitmap holds
 // blocks of device pixels and crisp glyphs.

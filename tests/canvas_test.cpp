@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The bitmap canvas by its pixels.
 #include "vcl/raster/bitmap_canvas.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The window under other desktops' colours and keys: text stays legible on
 // the backgrounds the layout fixes, a palette change reaches every control,
 // and the keypad's Enter presses a button.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Every formula the buttons can draw, at every scroll position, on the bitmap
 // canvas and on the plain reference canvas: the two bitmaps must agree byte for
 // byte.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Independent checks of the expansion texts: each text is parsed back and
 // evaluated, so a wrong coefficient, exponent or term shows up as a wrong
 // value of ch(nx), sh(nx), th(nx) or cth(nx); and the character-level grammar

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Exact expansion texts: the worked examples, the ends of the range and the
 // coefficients at the top of it.
 #include "engine/expansion.h"

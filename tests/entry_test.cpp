@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The entry for n as a person types into it: every text on the way is held to
 // the rules at once, the caret after a correction, what the box shows, one
 // line, one level of undo and the context menu.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Fonts given a cell height: drawn with the largest face that fits the cell.
 #include "vcl/raster/font_face.h"
 

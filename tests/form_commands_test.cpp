@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The commands as a person uses them: the entry check, the four buttons and
 // the scroll bar, by keys and clicks.
 #include "form_fixture.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The window as made from its layout and prepared by the start-up.
 #include "form_fixture.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The main form's answer to size requests.
 #include "form_fixture.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The main form when its window comes to a screen of another scale.
 #include "form_fixture.h"
 

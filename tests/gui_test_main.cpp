@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Test entry for suites that need fonts and images but no widgets.
 #include "offscreen_qt.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The seven steps that paint the embedded picture, by the pixels they leave
 // and by the accesses they make.
 #include "picture/draw_picture.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The typesetter's exact output: every character cell it asks for, in order,
 // with position and font height, and every bar pixel.
 #include "render/formula_renderer.h"

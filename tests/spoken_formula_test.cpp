@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The formula as a screen reader reads it, for every button at the ends and
 // the start of the range of n, from the texts the engine builds.
 #include "engine/expansion.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The runtime's reading of a text as a number: every rule, and where it wraps.
 #include "rtl/text_to_int.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Test entry for suites that make windows: the offscreen start-up in the
 // classic look, and a guard that makes a test fail rather than wait when a
 // modal dialog it did not ask for appears or an error escapes an event

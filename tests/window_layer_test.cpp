@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The window layer's own rules: size requests, controls that may be destroyed
 // before their form, labels that size themselves, images that get their
 // bitmap at first use, and errors escaping a handler.

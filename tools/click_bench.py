@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: MIT
 """Click to pixels on the X server: the program's "ch" beside a bare Qt window
 whose "ch" sets a label's text, and beside a plain X client that puts a ready
 image (the floor), on one private Xvfb display.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Times a click to the pixels it changes on the X server: presses the mouse
 // button over a point of a window with XTest, waits, releases it, and waits
 // for the server's Damage report of drawing inside an area of that window.

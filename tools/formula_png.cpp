@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Writes pictures of a few formulas as the formula area shows them:
 //   formula_png <folder>
 // gives th-5.png (th, n = 5), ch-20-pos0.png and ch-20-pos50.png.

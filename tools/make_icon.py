@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: MIT
 """Writes the program's icon, MAINICON: 32 by 32 pixels in the 16 colours of
 the classic desktop palette, as a 4-bit palette PNG. It shows the graph of
 ch x (red) and th x (blue) over black axes on a white tile with a teal frame.

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: MIT
 """Writes the embedded picture of the picture area as C++ source.
 
 The picture is 105 by 89 pixels, 8 bits per channel; the area shows columns

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: MIT
 """The program beside the tools a user would otherwise take for the same job,
 measured in one run: SymPy's expand_trig with latex(), Maxima's trigexpand
 with tex(), and KaTeX typesetting the same expansion (SymPy's LaTeX of it).

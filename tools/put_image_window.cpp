@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The floor for a click's way to the screen: a plain X client whose window,
 // on each release of a mouse button, puts a ready image over the area where
 // the program draws its formula (367 x 117 at 202, 59), alternating between

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: MIT
 """Start-up to window shown, and peak resident memory, of the program beside a
 bare Qt Widgets window with the same fifteen controls, measured in one run on
 a private Xvfb display.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Times a program from its start until its first window is mapped, watching
 // for the X server's MapNotify rather than polling, and reports the program's
 // peak resident memory:

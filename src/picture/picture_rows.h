@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // The embedded picture: 105 by 89 pixels, 8 bits per channel, as three sets

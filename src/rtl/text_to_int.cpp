@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "rtl/text_to_int.h"
 
 namespace {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "speech/spoken_formula.h"
 
 namespace speech {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "engine/expansion.h"
 #include "render/formula_renderer.h"
 #include "ui/form1.h"

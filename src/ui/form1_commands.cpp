@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The commands: the four buttons, the scroll bar and the entry check.
 #include "engine/expansion.h"
 #include "render/formula_renderer.h"

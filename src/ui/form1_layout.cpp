@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The layout of the window: every control with its bounds, caption, font,
 // colour and tab order, made in this order, and the events wired after it.
 #include "ui/form1.h"

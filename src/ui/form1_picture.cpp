@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The picture area: painted at every size request of the window.
 #include "picture/draw_picture.h"
 #include "ui/form1.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The program entry.
 #include "ui/form1.h"
 #include "ui/startup.h"

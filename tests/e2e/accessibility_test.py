@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: MIT
 """The real program as a screen reader sees it: a private session bus, the
 accessibility bus on it, the program under Xvfb with Qt's AT-SPI bridge on,
 read and driven through pyatspi and typed into with xdotool.

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 """A private X display for tests: Xvfb on a display number of its own choosing,
 optionally a window manager, and the few xdotool and ImageMagick calls the
 tests drive the program with; and the window's layout as the build wrote it."""

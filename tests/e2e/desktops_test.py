@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: MIT
 """The program on the desktops its users have: a dark palette (through Qt's
 KDE theme), a window manager that maximizes it as it maps it, the keypad's
 Enter, a Wayland session (weston) and a start with no runtime folder.

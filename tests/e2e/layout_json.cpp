@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Writes where the main form puts its window and controls, as the program
 // makes it, for the end-to-end tests: they read the layout from this file
 // rather than repeating its numbers.

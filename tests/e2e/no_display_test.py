@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: MIT
 """Without a desktop to show its window on, the program says so on the
 standard error and ends with status 1 (rather than Qt's abort).
 

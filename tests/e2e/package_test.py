@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: MIT
 """The install tree and the Debian package: files in place, a valid desktop
 entry, dependencies taken from the linked libraries, and the program started
 from the packaged menu entry showing its window with its icon.

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: MIT
 """End-to-end: the real program on desktops scaled by Xft.dpi (192 for 2x,
 144 for 1.5x), with none of Qt's own scaling variables set. The window takes
 its scaled size, the formula is drawn at the screen's resolution and the

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: MIT
 """A soak test of the real window: 10,000 random events (typing, presses,
 scroll moves, resizes) with a fixed seed, after which the program must still
 answer and its resident memory must have grown by less than 5 MB.

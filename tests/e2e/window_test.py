@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: MIT
 """End-to-end tests of the real program in a real X window: start it, drive it
 with the mouse and keyboard through xdotool, and read what it shows from
 screenshots taken with ImageMagick.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Any entry typed into the real form: afterwards it is empty or reads as a
 // number from 1 to 20, and a button press with it draws without failing.
 #include "offscreen_widgets.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Any 8-bit text up to 1,000 characters at every pan position, as a line and
 // as both rows of a fraction: on the real canvas nothing may fail and the
 // font ends at a height the typesetter uses; on a recording canvas no

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Any text: the reading never fails, and agrees with how its rules compose.
 #include "rtl/text_to_int.h"
 

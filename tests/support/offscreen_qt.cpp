@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "offscreen_qt.h"
 
 #include <QByteArray>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "offscreen_widgets.h"
 
 #include "offscreen_qt.h"

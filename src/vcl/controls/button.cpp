@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "vcl/controls/button.h"
 
 #include <QKeyEvent>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "vcl/controls/classic_line_edit.h"
 
 #include <QContextMenuEvent>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "vcl/controls/edit.h"
 
 #include "vcl/controls/classic_line_edit.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "vcl/controls/graphic_control.h"
 
 #include "vcl/controls/graphic_control_accessible.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "vcl/controls/label.h"
 
 #include "vcl/controls/win_control.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "vcl/controls/scroll_bar.h"
 
 #include <QKeyEvent>

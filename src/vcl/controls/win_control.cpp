@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "vcl/controls/win_control.h"
 
 #include "vcl/raster/font_face.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "vcl/forms/application.h"
 
 #include "vcl/controls/object.h"

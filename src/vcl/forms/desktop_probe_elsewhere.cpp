@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "vcl/forms/desktop_probe.h"
 
 namespace vcl {

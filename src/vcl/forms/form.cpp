@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "vcl/forms/form.h"
 
 #include "vcl/controls/graphic_control.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "vcl/forms/form_window.h"
 
 #include "vcl/forms/form.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "vcl/forms/start_notices.h"
 
 #include <QString>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "vcl/raster/bitmap_canvas.h"
 
 #include "vcl/raster/font_face.h"

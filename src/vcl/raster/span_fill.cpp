@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "vcl/raster/span_fill.h"
 
 #include "vcl/raster/system_colors.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "vcl/raster/system_colors.h"
 
 #include <QEvent>
