@@ -12,12 +12,7 @@ constexpr std::string_view kSuperscriptDigits[]
 
 std::string Head(std::string_view function, int n)
 {
-    std::string head(function);
-    head += '(';
-    if (n != 1)
-        head += std::to_string(n);
-    head += "x) = ";
-    return head;
+    return std::string(function) + '(' + MultipleArgument(n) + ") = ";
 }
 
 std::string Part(std::string_view text)
@@ -26,6 +21,8 @@ std::string Part(std::string_view text)
 }
 
 }  // namespace
+
+std::string MultipleArgument(int n) { return n == 1 ? "x" : std::to_string(n) + 'x'; }
 
 std::string SpokenExpansion(std::string_view text)
 {

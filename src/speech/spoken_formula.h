@@ -15,6 +15,9 @@ std::string SpokenLine(std::string_view function, int n, std::string_view line);
 std::string SpokenFraction(
     std::string_view function, int n, std::string_view numerator, std::string_view denominator);
 
+// The argument nx as it is written: "2x", but "x" for n = 1.
+std::string MultipleArgument(int n);
+
 // One expansion text in that notation: "ch^2x+sh^2x" reads "ch²x + sh²x".
 std::string SpokenExpansion(std::string_view text);
 

@@ -1,0 +1,35 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <string>
+#include <string_view>
+
+// The formula on show, written out for other programs from the expansion
+// texts it was drawn from. Nothing here knows how the formula looks on screen.
+namespace notation {
+
+// A formula as the window keeps it: the function's name ("ch", "sh", "th",
+// "cth"), n, and its expansion texts ("2*th x", "1+th^2x"): one line, or a
+// numerator and a denominator. An empty text is a part left blank.
+struct Formula {
+    std::string_view function;
+    int n = 0;
+    std::string_view line;  // the numerator of a fraction
+    std::string_view denominator;
+    bool fraction = false;
+};
+
+// One line of plain text, the one a screen reader reads:
+// "th(2x) = (2·th x) / (1 + th²x)"; a blank part reads "пусто".
+std::string PlainText(const Formula& formula);
+
+// LaTeX math without delimiters, for amsmath and KaTeX:
+// "\operatorname{th}(2x) = \frac{2\operatorname{th}x}{1+\operatorname{th}^{2}x}";
+// a blank part is an empty group.
+std::string Latex(const Formula& formula);
+
+// A MathML element in its namespace, with function application and invisible
+// times marked; a blank part is an empty mrow.
+std::string MathML(const Formula& formula);
+
+}  // namespace notation

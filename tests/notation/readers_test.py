@@ -1,0 +1,234 @@
+#!/usr/bin/env python3
+# SPDX-License-Identifier: MIT
+"""Every formula the buttons show, in its three text forms, read by outside
+readers: each form evaluated as a number at a few x against Python's cosh,
+sinh, tanh and 1/tanh of nx; the MathML parsed as XML in its namespace; the
+LaTeX typeset by KaTeX (and by pdflatex with amsmath where it is installed).
+
+    readers_test.py --forms build/tests/notation_forms --katex build/katex
+"""
+import argparse
+import json
+import math
+import os
+import re
+import shutil
+import subprocess
+import sys
+import tempfile
+import xml.etree.ElementTree as ET
+
+MATHML = "{http://www.w3.org/1998/Math/MathML}"
+FUNCTIONS = {"ch": math.cosh, "sh": math.sinh, "th": math.tanh,
+             "cth": lambda v: 1 / math.tanh(v)}
+XS = (0.3, 0.7, 1.1)
+SUPERSCRIPTS = str.maketrans("⁰¹²³⁴⁵⁶⁷⁸⁹", "0123456789")
+APPLY, TIMES = "\u2061", "\u2062"
+
+
+def close(a, b):
+    return math.isclose(a, b, rel_tol=1e-9)
+
+
+# Plain text: "th(2x) = (2·th x) / (1 + th²x)".
+def text_value(text, x):
+    head, body = text.split(" = ")
+    function, n = re.fullmatch(r"(\w+)\((\d*)x\)", head).groups()
+    parts = re.fullmatch(r"\((.*)\) / \((.*)\)", body)
+    if parts:
+        value = text_sum(parts[1], x) / text_sum(parts[2], x)
+    else:
+        value = text_sum(body, x)
+    return function, int(n or 1), value
+
+
+def text_sum(body, x):
+    total = 0
+    for term in body.split(" + "):
+        product = 1
+        for factor in term.split("·"):
+            found = re.fullmatch(r"(\d+)|([a-z]+)([⁰¹²³⁴⁵⁶⁷⁸⁹]*) ?x", factor)
+            assert found, f"not a factor: {factor!r} in {body!r}"
+            if found[1]:
+                product *= int(found[1])
+            else:
+                product *= FUNCTIONS[found[2]](x) ** int(found[3].translate(SUPERSCRIPTS) or 1)
+        total += product
+    return total
+
+
+# LaTeX: "\operatorname{th}(2x) = \frac{2\operatorname{th}x}{1+\operatorname{th}^{2}x}".
+def latex_value(latex, x):
+    head, body = latex.split(" = ")
+    function, n = re.fullmatch(r"\\operatorname\{(\w+)\}\((\d*)x\)", head).groups()
+    parts = re.fullmatch(r"\\frac\{(.*)\}\{(.*)\}", body)
+    if parts:
+        value = latex_sum(parts[1], x) / latex_sum(parts[2], x)
+    else:
+        value = latex_sum(body, x)
+    return function, int(n or 1), value
+
+
+def latex_sum(body, x):
+    total = 0
+    for term in body.split("+"):
+        product, rest = 1, term
+        factor = re.compile(r"(\d+)|\\operatorname\{([a-z]+)\}(?:\^\{(\d+)\})?x")
+        while rest:
+            found = factor.match(rest)
+            assert found, f"not a factor: {rest!r} in {body!r}"
+            if found[1]:
+                product *= int(found[1])
+            else:
+                product *= FUNCTIONS[found[2]](x) ** int(found[3] or 1)
+            rest = rest[found.end():]
+        total += product
+    return total
+
+
+# MathML: an mrow is read as a sum of products of numbers, x and function
+# applications, the operators being elements of their own.
+def mathml_value(markup, x):
+    root = ET.fromstring(markup)
+    assert root.tag == MATHML + "math", root.tag
+    (top,) = root
+    head, equals, body = top
+    assert equals.tag == MATHML + "mo" and equals.text == "=", ET.tostring(equals)
+    name, apply, argument = head
+    assert apply.text == APPLY
+    function = name.text
+    inner = list(argument)
+    assert inner[0].text == "(" and inner[-1].text == ")"
+    n = node_value(inner[1], 1.0)
+    return function, round(n), node_value(body, x)
+
+
+def node_value(node, x):
+    tag = node.tag[len(MATHML):] if node.tag.startswith(MATHML) else None
+    assert tag, f"element outside the MathML namespace: {node.tag}"
+    if tag == "mn":
+        return int(node.text)
+    if tag == "mi":
+        assert node.text == "x", node.text
+        return x
+    if tag == "mfrac":
+        numerator, denominator = node
+        return node_value(numerator, x) / node_value(denominator, x)
+    assert tag == "mrow", tag
+    children = list(node)
+    total, product, i = 0, 1, 0
+    while i < len(children):
+        child = children[i]
+        if child.tag == MATHML + "mo" and child.text == "+":
+            total, product = total + product, 1
+        elif child.tag == MATHML + "mo" and child.text == TIMES:
+            pass
+        elif i + 1 < len(children) and children[i + 1].text == APPLY:
+            product *= apply_value(child, children[i + 2], x)
+            i += 2
+        else:
+            product *= node_value(child, x)
+        i += 1
+    return total + product if children else math.nan
+
+
+def apply_value(function, argument, x):
+    power = 1
+    if function.tag == MATHML + "msup":
+        function, exponent = function
+        power = int(exponent.text)
+    return FUNCTIONS[function.text](node_value(argument, x)) ** power
+
+
+def check_values(forms):
+    failures = []
+    for form in forms:
+        if form["n"] == 0:
+            continue  # a blank part has no value; the unit tests check its forms
+        expected = [FUNCTIONS[form["function"]](form["n"] * x) for x in XS]
+        for name, read in (("text", text_value), ("latex", latex_value),
+                           ("mathml", mathml_value)):
+            for x, want in zip(XS, expected):
+                try:
+                    function, n, value = read(form[name], x)
+                except (AssertionError, AttributeError, KeyError, TypeError, ValueError) as e:
+                    failures.append(f"{name} of {form['function']}({form['n']}x) unread: {e!r}")
+                    break
+                if (function, n) != (form["function"], form["n"]) or not close(value, want):
+                    failures.append(f"{name} of {form['function']}({form['n']}x) at x = {x}: "
+                                    f"{function}({n}x) = {value}, want {want}")
+    return failures
+
+
+def check_mathml_namespace(forms):
+    failures = []
+    for form in forms:
+        root = ET.fromstring(form["mathml"])  # raises on markup that is not XML
+        outside = [e.tag for e in root.iter() if not e.tag.startswith(MATHML)]
+        if outside:
+            failures.append(f"MathML of {form['function']}({form['n']}x): {outside}")
+    return failures
+
+
+KATEX_SCRIPT = """
+const katex = require(process.argv[1]);
+const forms = JSON.parse(require('fs').readFileSync(0, 'utf8'));
+const failures = [];
+for (const latex of forms) {
+  try { katex.renderToString(latex, {throwOnError: true, strict: 'error'}); }
+  catch (e) { failures.push(latex + ': ' + e.message); }
+}
+process.stdout.write(JSON.stringify(failures));
+"""
+
+
+def check_katex(forms, katex):
+    module = os.path.abspath(os.path.join(katex, "node_modules", "katex"))
+    out = subprocess.run(["node", "-e", KATEX_SCRIPT, module],
+                         input=json.dumps([f["latex"] for f in forms]),
+                         capture_output=True, text=True, check=True).stdout
+    return json.loads(out)
+
+
+def check_pdflatex(forms):
+    """One document per function, every n in it; None when pdflatex is missing."""
+    if not shutil.which("pdflatex"):
+        return None
+    failures = []
+    for function in FUNCTIONS:
+        body = "\n".join(f"\\[{f['latex']}\\]" for f in forms if f["function"] == function)
+        document = ("\\documentclass{article}\\usepackage{amsmath}\n"
+                    "\\begin{document}\n" + body + "\n\\end{document}\n")
+        with tempfile.TemporaryDirectory() as folder:
+            with open(os.path.join(folder, "f.tex"), "w") as tex:
+                tex.write(document)
+            run = subprocess.run(["pdflatex", "-interaction=nonstopmode", "-halt-on-error",
+                                  "f.tex"], cwd=folder, capture_output=True, text=True)
+            if run.returncode != 0:
+                failures.append(f"pdflatex, {function}: {run.stdout[-600:]}")
+    return failures
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    parser.add_argument("--forms", required=True, help="the notation_forms program")
+    parser.add_argument("--katex", required=True, help="the folder npm installed KaTeX in")
+    args = parser.parse_args()
+    out = subprocess.run([args.forms], capture_output=True, text=True, check=True).stdout
+    forms = [json.loads(line) for line in out.splitlines()]
+    assert len(forms) == 4 * 21, len(forms)
+
+    failures = check_values(forms) + check_mathml_namespace(forms) + check_katex(forms, args.katex)
+    pdflatex = check_pdflatex(forms)
+    if pdflatex is None:
+        print("pdflatex is not installed: the LaTeX forms were typeset by KaTeX only")
+    else:
+        failures += pdflatex
+    for failure in failures:
+        print("FAIL:", failure)
+    print(f"{len(forms)} formulas read; {len(failures)} failures")
+    return 1 if failures else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
