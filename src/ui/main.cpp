@@ -6,7 +6,8 @@
 
 int main()
 {
-    vcl::Application->Initialize();
+    if (!vcl::Application->Initialize())
+        return 1;
     vcl::Application->CreateForm(Form1);
     PrepareMainForm(Form1);
     vcl::Application->Run();

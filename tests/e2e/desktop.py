@@ -75,6 +75,11 @@ class Desktop:
             stop(process)
         shutil.rmtree(self._runtime, ignore_errors=True)
 
+    def kill_server(self):
+        """Ends the X server at once, under its clients, as a crash would."""
+        self._xvfb.kill()
+        self._xvfb.wait(5)
+
     def env(self, **extra):
         env = dict(os.environ)
         env.pop("QT_QPA_PLATFORM", None)

@@ -19,15 +19,15 @@
 
 #include <cctype>
 #include <cstdio>
-#include <cstdlib>
-#include <optional>
 
 namespace vcl {
 
-namespace {
-TApplication theApplication;
-}
-TApplication* Application = &theApplication;
+// The application lives as long as the process: the exit handlers never
+// destroy it. Qt ends a program whose X connection broke with exit(1) from
+// inside the message loop, and by the time the exit handlers run Qt's own
+// state is gone: a form's widgets destroyed then would crash. An ordinary end
+// takes the forms and Qt down in Run().
+TApplication* Application = new TApplication;
 
 TApplication::TApplication()
 {
@@ -51,8 +51,6 @@ void UseClassicStyle()
 
 namespace {
 
-std::optional<QFont> desktopFont;  // the application's font as the desktop set it
-
 // The application's icon, which its windows take, is the program's MAINICON
 // resource (a PNG) where the program carries one. It is read as a PNG without
 // asking the image-format plugins or the MIME database what it is: that costs
@@ -68,21 +66,26 @@ void UseMainIcon()
 
 }  // namespace
 
+// The translator goes with the application, not with the exit handlers.
 void UseQtTranslations()
 {
-    static QTranslator translator;
-    if (translator.isEmpty()
-        && translator.load(
+    QCoreApplication* application = QCoreApplication::instance();
+    const QString name = QStringLiteral("vcl-qt-translations");
+    if (!application || application->findChild<QTranslator*>(name, Qt::FindDirectChildrenOnly))
+        return;
+    auto* translator = new QTranslator(application);
+    translator->setObjectName(name);
+    if (translator->load(
             QStringLiteral("qtbase_ru"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        QCoreApplication::installTranslator(&translator);
+        QCoreApplication::installTranslator(translator);
 }
 
-void TApplication::Initialize()
+bool TApplication::Initialize()
 {
     const DesktopProbe desktop;
     if (!desktop.Available()) {
         std::fprintf(stderr, "%s\n", desktop.Why().c_str());
-        std::exit(1);
+        return false;
     }
     // The window scales with the desktop as every Qt program's does (Xft.dpi,
     // Qt's own variables); the drawing areas draw at the screen's resolution.
@@ -102,12 +105,13 @@ void TApplication::Initialize()
     // without first loading the desktop's font for it. The desktop's font is
     // back for everything else (menus, message boxes) once the main form is
     // made.
-    desktopFont = QApplication::font();
+    desktopFont_ = QApplication::font();
     QApplication::setFont(ResolveFontFace(TFont()).font);
     UseClassicStyle();
     UseMainIcon();
     UseQtTranslations();
     UseFormAccessibility();
+    return true;
 }
 
 void TApplication::AddForm(TForm* form)
@@ -115,8 +119,8 @@ void TApplication::AddForm(TForm* form)
     forms_.emplace_back(form);
     if (!mainForm_) {
         mainForm_ = form;
-        if (desktopFont)
-            QApplication::setFont(*desktopFont);
+        if (desktopFont_)
+            QApplication::setFont(*desktopFont_);
     }
 }
 
@@ -128,6 +132,7 @@ void TApplication::Run()
     QApplication::exec();
     forms_.clear();
     mainForm_ = nullptr;
+    desktopFont_.reset();
     // Qt 6.4's Wayland platform, when torn down, now and then waits forever
     // for its event thread, which sits reading from a compositor that has
     // nothing more to send. Nothing is left to save here, so on Wayland the

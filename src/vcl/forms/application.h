@@ -2,9 +2,11 @@
 #pragma once
 
 #include <QApplication>
+#include <QFont>
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -21,8 +23,8 @@ public:
 
     // Makes the Qt application in the classic "Windows" style. The command
     // line is not read. Without a desktop to show a window on, says so on the
-    // standard error and ends the program with status 1.
-    void Initialize();
+    // standard error and returns false (the program then ends with status 1).
+    bool Initialize();
 
     // Makes a form of the given class; the first one becomes the main window.
     // Its native window is made at once, hidden.
@@ -51,6 +53,7 @@ private:
     void AddForm(TForm* form);
 
     std::unique_ptr<QApplication> qt_;
+    std::optional<QFont> desktopFont_;  // the application's font as the desktop set it
     std::vector<std::unique_ptr<TForm>> forms_;
     TForm* mainForm_ = nullptr;
     std::string title_;
