@@ -11,11 +11,11 @@ import argparse
 import os
 import subprocess
 import sys
-import time
 import unittest
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from desktop import Desktop, add_layout_argument, have_tools, load_layout  # noqa: E402
+from desktop import (Desktop, add_layout_argument, have_tools, launch, load_layout,  # noqa: E402
+                     open_desktop)
 
 OWN_BUS = "KESTRIN_A11Y_OWN_BUS"
 PROGRAM = None
@@ -23,8 +23,7 @@ LAYOUT = None
 ENTRY_NAME = "количество частей n"
 
 
-def wait_for(condition, seconds, what):
-    return Desktop.wait_for(condition, seconds, what)
+wait_for = Desktop.wait_for
 
 
 class ScreenReaderView(unittest.TestCase):
@@ -32,10 +31,9 @@ class ScreenReaderView(unittest.TestCase):
     def setUpClass(cls):
         import pyatspi
         cls.pyatspi = pyatspi
-        cls.desktop = Desktop().__enter__()
-        cls.program = subprocess.Popen(
-            [PROGRAM], env=cls.desktop.env(QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1"),
-            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        cls.desktop = open_desktop(cls.addClassCleanup)
+        cls.program = launch(cls.addClassCleanup, [PROGRAM],
+                             env=cls.desktop.env(QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1"))
         cls.window = cls.desktop.find_window("^Kestrin2009$")
 
         def application():
@@ -43,16 +41,7 @@ class ScreenReaderView(unittest.TestCase):
                 if app is not None and app.name == os.path.basename(PROGRAM) and app.childCount:
                     return app
             return None
-        cls.app = wait_for(application, 20, "the program on the accessibility bus")
-
-    @classmethod
-    def tearDownClass(cls):
-        cls.program.terminate()
-        try:
-            cls.program.wait(10)
-        except subprocess.TimeoutExpired:
-            cls.program.kill()
-        cls.desktop.__exit__(None, None, None)
+        cls.app = wait_for(application, what="the program on the accessibility bus")
 
     # --- the tree ------------------------------------------------------------
     def all(self, role):
@@ -111,7 +100,7 @@ class ScreenReaderView(unittest.TestCase):
     def clear_entry(self):
         self.click_entry()
         self.keys("<ctrl+a>", "<BackSpace>")
-        wait_for(lambda: self.entry_text() == "", 5, "an empty entry")
+        wait_for(lambda: self.entry_text() == "", what="an empty entry")
 
     # --- the checks -------------------------------------------------------------
     def test_1_every_control_by_role_and_name(self):
@@ -161,18 +150,18 @@ class ScreenReaderView(unittest.TestCase):
         def spoken_after(caption, expected):
             told.clear()
             self.press(caption)
-            wait_for(lambda: (context.iteration(False), told)[1], 5, "the description's change")
+            wait_for(lambda: (context.iteration(False), told)[1], what="the description's change")
             self.assertEqual(told[:1], ["формула"])
-            wait_for(lambda: self.formula().description == expected, 5, expected)
+            wait_for(lambda: self.formula().description == expected, what=expected)
 
         self.entry().queryEditableText().setTextContents("25")
-        wait_for(lambda: self.entry_text() == "20", 5, "the entry held at 20")
+        wait_for(lambda: self.entry_text() == "20", what="the entry held at 20")
         self.press("th")
-        spoken = wait_for(lambda: self.formula().description, 5, "the formula spoken")
+        spoken = wait_for(lambda: self.formula().description, what="the formula spoken")
         self.assertTrue(spoken.startswith("th(20x) = (20·th x + 1140·th³x + "), spoken)
         self.assertTrue(spoken.endswith(" + 190·th¹⁸x + th²⁰x)"), spoken)
         self.entry().queryEditableText().setTextContents("2")
-        wait_for(lambda: self.entry_text() == "2", 5, "the entry at 2")
+        wait_for(lambda: self.entry_text() == "2", what="the entry at 2")
         spoken_after("th", "th(2x) = (2·th x) / (1 + th²x)")
         spoken_after("ch", "ch(2x) = ch²x + sh²x")
         spoken_after("ch", "ch(2x) = ch²x + sh²x")  # the same formula is told again
@@ -192,7 +181,7 @@ class ScreenReaderView(unittest.TestCase):
             with self.subTest(steps=steps):
                 self.clear_entry()
                 self.keys(*steps)
-                wait_for(lambda: self.entry_text() == text, 5, "%r in the entry" % text)
+                wait_for(lambda: self.entry_text() == text, what="%r in the entry" % text)
                 self.assertEqual(self.caret(), caret)
 
 

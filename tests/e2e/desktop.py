@@ -1,7 +1,13 @@
 # SPDX-License-Identifier: MIT
 """A private X display for tests: Xvfb on a display number of its own choosing,
 optionally a window manager, and the few xdotool and ImageMagick calls the
-tests drive the program with; and the window's layout as the build wrote it."""
+tests drive the program with; and the window's layout as the build wrote it.
+
+Two rules keep the tests steady on a busy machine and clean when they fail:
+- A wait polls until the state it wants is there; its limit (PATIENCE) only
+  says when to give up, and is far beyond what a loaded machine needs.
+- Every process is stopped by a cleanup registered as it starts (open_desktop,
+  launch), so a set-up or a step that raises leaves nothing running."""
 import collections
 import json
 import os
@@ -9,6 +15,11 @@ import shutil
 import subprocess
 import tempfile
 import time
+
+# How long a wait goes on before it gives up, in seconds. A wait ends as soon
+# as its state is there, so this costs nothing when all is well; it is only
+# the point past which the state is taken never to come.
+PATIENCE = 60
 
 
 class Rect(collections.namedtuple("Rect", "left top width height")):
@@ -53,6 +64,13 @@ class Desktop:
         self._runtime = tempfile.mkdtemp(prefix="kestrin-e2e-")  # Qt wants it private (0700)
 
     def __enter__(self):
+        try:
+            return self._start()
+        except BaseException:
+            self.__exit__(None, None, None)  # what did start, stops
+            raise
+
+    def _start(self):
         read_end, write_end = os.pipe()
         self._xvfb = subprocess.Popen(
             ["Xvfb", "-displayfd", str(write_end), "-screen", "0", self.size + "x24",
@@ -67,7 +85,7 @@ class Desktop:
         if self.window_manager:
             self._wm = subprocess.Popen([self.window_manager], env=self.env(),
                                         stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-            self.wait_for(lambda: self._wm_running(), 10, "the window manager to start")
+            self.wait_for(lambda: self._wm_running(), what="the window manager to start")
         return self
 
     def __exit__(self, *exc):
@@ -89,7 +107,8 @@ class Desktop:
         return env
 
     def run(self, *args, check=True):
-        result = subprocess.run(args, env=self.env(), capture_output=True, text=True, timeout=30)
+        result = subprocess.run(args, env=self.env(), capture_output=True, text=True,
+                                timeout=PATIENCE)
         if check and result.returncode != 0:
             raise RuntimeError("%s failed: %s" % (" ".join(args), result.stderr.strip()))
         return result.stdout.strip()
@@ -99,8 +118,10 @@ class Desktop:
         return "window id" in out
 
     @staticmethod
-    def wait_for(condition, seconds, what):
-        deadline = time.monotonic() + seconds
+    def wait_for(condition, seconds=None, what="the state"):
+        """condition's first true value, polled until it comes; raises past
+        seconds (PATIENCE unless given)."""
+        deadline = time.monotonic() + (PATIENCE if seconds is None else seconds)
         while time.monotonic() < deadline:
             value = condition()
             if value:
@@ -109,7 +130,7 @@ class Desktop:
         raise AssertionError("timed out waiting for " + what)
 
     # --- driving the program as a person would -------------------------------
-    def find_window(self, name, seconds=15):
+    def find_window(self, name, seconds=None):
         def search():
             out = self.run("xdotool", "search", "--onlyvisible", "--name", name, check=False)
             return out.split()[0] if out else None
@@ -145,13 +166,13 @@ class Desktop:
     def capture(self, window, path=None):
         """The window's contents as an Image; also saved as PNG at path."""
         data = subprocess.run(["import", "-window", window, "-depth", "8", "ppm:-"], env=self.env(),
-                              capture_output=True, timeout=30, check=True).stdout
+                              capture_output=True, timeout=PATIENCE, check=True).stdout
         image = Image.from_ppm(data)
         if path:
-            subprocess.run(["convert", "ppm:-", path], input=data, check=True, timeout=30)
+            subprocess.run(["convert", "ppm:-", path], input=data, check=True, timeout=PATIENCE)
         return image
 
-    def capture_until(self, window, path, condition, seconds=5, must=True):
+    def capture_until(self, window, path, condition, seconds=None, must=True):
         """Screenshots of the window until one satisfies condition, which is
         returned. Past the deadline, raises if must is set; otherwise returns
         the last one, for the caller's own checks to say what it shows."""
@@ -207,18 +228,38 @@ def start_window_manager(desktop, *command):
     desktop made without one; returns once it manages the screen."""
     process = subprocess.Popen(command, env=desktop.env(), stdout=subprocess.DEVNULL,
                                stderr=subprocess.DEVNULL)
-    desktop.wait_for(desktop._wm_running, 10, "the window manager to start")
+    desktop.wait_for(desktop._wm_running, what="the window manager to start")
     return process
 
 
 def stop(process):
+    """Ends a process and waits for it: asked first, killed if it does not go."""
     if process and process.poll() is None:
         process.terminate()
         try:
-            process.wait(5)
+            process.wait(10)
         except subprocess.TimeoutExpired:
             process.kill()
-            process.wait(5)
+            process.wait()
+
+
+def open_desktop(add_cleanup, **options):
+    """A Desktop (see its options) whose ending is registered with add_cleanup
+    (a test's addCleanup or a class's addClassCleanup) as soon as it runs:
+    unittest runs cleanups even when the set-up raises."""
+    desktop = Desktop(**options).__enter__()
+    add_cleanup(desktop.__exit__, None, None, None)
+    return desktop
+
+
+def launch(add_cleanup, command, **popen):
+    """subprocess.Popen(command, **popen), stopped by a cleanup registered at
+    once with add_cleanup (output goes nowhere unless popen says otherwise)."""
+    popen.setdefault("stdout", subprocess.DEVNULL)
+    popen.setdefault("stderr", subprocess.DEVNULL)
+    process = subprocess.Popen(command, **popen)
+    add_cleanup(stop, process)
+    return process
 
 
 class Weston:
@@ -236,6 +277,13 @@ class Weston:
         self._log = None
 
     def __enter__(self):
+        try:
+            return self._start()
+        except BaseException:
+            self.__exit__(None, None, None)
+            raise
+
+    def _start(self):
         runtime = self.desktop.env()["XDG_RUNTIME_DIR"]
         self._log = tempfile.TemporaryFile()
         self._process = subprocess.Popen(
@@ -244,14 +292,14 @@ class Weston:
             env=self.desktop.env(), stdout=self._log, stderr=subprocess.STDOUT)
         socket = os.path.join(runtime, self.SOCKET)
         self.desktop.wait_for(lambda: os.path.exists(socket) or self._process.poll() is not None,
-                              15, "weston's socket")
+                              what="weston's socket")
         if self._process.poll() is not None:
             self._log.seek(0)
             raise RuntimeError("weston did not start: " + self._log.read().decode(errors="replace"))
         def search():  # weston names its window only in the form xdotool's --name does not read
             out = self.desktop.run("xdotool", "search", "--onlyvisible", "--class", "^weston", check=False)
             return out.split()[0] if out else None
-        self.window = self.desktop.wait_for(search, 15, "weston's window")
+        self.window = self.desktop.wait_for(search, what="weston's window")
         return self
 
     def __exit__(self, *exc):
@@ -279,7 +327,7 @@ def merge_resources(desktop, text):
     """Sets X resources on the display, as a desktop's settings daemon does
     (the display runs with -noreset, so they stay when xrdb leaves)."""
     subprocess.run(["xrdb", "-merge"], input=text, text=True, env=desktop.env(), check=True,
-                   timeout=30)
+                   timeout=PATIENCE)
 
 
 QT_SCALING_VARIABLES = ("QT_ENABLE_HIGHDPI_SCALING", "QT_SCALE_FACTOR", "QT_SCREEN_SCALE_FACTORS",

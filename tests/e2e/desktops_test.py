@@ -19,8 +19,8 @@ import unittest
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
 sys.path.insert(0, os.path.join(HERE, "..", "..", "tools"))
-from desktop import (Desktop, Weston, add_layout_argument, have_tools, load_layout,  # noqa: E402
-                     start_window_manager, stop)
+from desktop import (PATIENCE, Weston, add_layout_argument, have_tools, launch,  # noqa: E402
+                     load_layout, open_desktop, start_window_manager, stop)
 import make_picture  # noqa: E402
 
 ARGS = None
@@ -122,24 +122,16 @@ class ProgramOnADesktop(unittest.TestCase):
     def setUp(self):
         self.artifacts = os.path.join(ARGS.artifacts, "desktops")
         os.makedirs(self.artifacts, exist_ok=True)
-        self.cleanups = []
-
-    def tearDown(self):
-        for cleanup in reversed(self.cleanups):
-            cleanup()
 
     def start_desktop(self):
-        desktop = Desktop().__enter__()
-        self.cleanups.append(lambda: desktop.__exit__(None, None, None))
-        return desktop
+        return open_desktop(self.addCleanup)
 
     def start_program(self, env):
-        program = subprocess.Popen([ARGS.program], env=env, stdout=subprocess.DEVNULL,
-                                   stderr=subprocess.PIPE, text=True)
-        self.cleanups.append(lambda: (stop(program), program.stderr.close()))
+        program = launch(self.addCleanup, [ARGS.program], env=env, stderr=subprocess.PIPE, text=True)
+        self.addCleanup(program.stderr.close)  # run after the stop registered above
         return program
 
-    def screenshot(self, desktop, window, name, condition, seconds=10):
+    def screenshot(self, desktop, window, name, condition, seconds=None):
         """The first screenshot that shows what condition looks for."""
         return desktop.capture_until(window, os.path.join(self.artifacts, name + ".png"), condition,
                                      seconds)
@@ -148,7 +140,7 @@ class ProgramOnADesktop(unittest.TestCase):
 class DarkPalette(ProgramOnADesktop):
     def test_formula_and_title_band_stay_legible_on_a_dark_kde_palette(self):
         home = tempfile.mkdtemp(prefix="kestrin-home-")
-        self.cleanups.append(lambda: shutil.rmtree(home, ignore_errors=True))
+        self.addCleanup(shutil.rmtree, home, ignore_errors=True)
         os.makedirs(os.path.join(home, ".config"))
         with open(os.path.join(home, ".config", "kdeglobals"), "w") as f:
             f.write(BREEZE_DARK)
@@ -171,10 +163,10 @@ class MaximizedStart(ProgramOnADesktop):
         rc = tempfile.NamedTemporaryFile("w", suffix=".xml", delete=False)
         rc.write(MAXIMIZE_ON_MAP)
         rc.close()
-        self.cleanups.append(lambda: os.unlink(rc.name))
+        self.addCleanup(os.unlink, rc.name)
         desktop = self.start_desktop()
         openbox = start_window_manager(desktop, "openbox", "--config-file", rc.name)
-        self.cleanups.append(lambda: stop(openbox))
+        self.addCleanup(stop, openbox)
         self.start_program(desktop.env())
         window = desktop.find_window("^Kestrin2009$")
 
@@ -183,7 +175,7 @@ class MaximizedStart(ProgramOnADesktop):
             width = int(desktop.run("xwininfo", "-id", window).split("Width:")[1].split()[0])
             return "_NET_WM_STATE_MAXIMIZED_HORZ" in state and "_NET_WM_STATE_MAXIMIZED_VERT" in state \
                 and width > 1000
-        desktop.wait_for(maximized, 10, "the window maximized")
+        desktop.wait_for(maximized, what="the window maximized")
         self.screenshot(desktop, window, "maximized-start", picture_painted)
         # Whatever the start-up does after the first paint, the window stays
         # maximized: a press comes after all of it.
@@ -216,14 +208,14 @@ class QuietStart(ProgramOnADesktop):
         desktop.click(window, *BUTTONS["th"])
         self.screenshot(desktop, window, "quiet-th", bar_drawn)
         program.terminate()
-        return program.communicate(timeout=10)[1]
+        return program.communicate(timeout=PATIENCE)[1]
 
     def test_no_runtime_folder_is_no_reason_to_write_to_standard_error(self):
         self.assertEqual(self.run_until_shown({"XDG_RUNTIME_DIR": None}), "")
 
     def test_a_runtime_folder_others_can_read_is_still_reported(self):
         runtime = tempfile.mkdtemp(prefix="kestrin-runtime-")
-        self.cleanups.append(lambda: shutil.rmtree(runtime, ignore_errors=True))
+        self.addCleanup(shutil.rmtree, runtime, ignore_errors=True)
         os.chmod(runtime, stat.S_IRWXU | stat.S_IRGRP | stat.S_IXGRP | stat.S_IROTH | stat.S_IXOTH)
         self.assertIn("runtime directory", self.run_until_shown({"XDG_RUNTIME_DIR": runtime}))
 
@@ -233,11 +225,10 @@ class WaylandSession(ProgramOnADesktop):
         if not have_tools("weston"):
             self.skipTest("weston is not installed")
         desktop = self.start_desktop()
-        weston = Weston(desktop)
-        self.cleanups.append(lambda: weston.__exit__(None, None, None))
-        weston.__enter__()
+        weston = Weston(desktop).__enter__()
+        self.addCleanup(weston.__exit__, None, None, None)
         program = self.start_program(weston.env())
-        shown = self.screenshot(desktop, weston.window, "wayland-start", client_origin, 20)
+        shown = self.screenshot(desktop, weston.window, "wayland-start", client_origin)
         origin = client_origin(shown)
         self.assertFalse(picture_painted(shown, origin))
         weston.click(origin[0] + BUTTONS["th"][0], origin[1] + BUTTONS["th"][1])
@@ -248,14 +239,15 @@ class WaylandSession(ProgramOnADesktop):
                                     lambda im: client_origin(im) not in (None, origin) and
                                     picture_painted(im, client_origin(im)))
         weston.click(*self.title_button(maximized, client_origin(maximized), "close"))
-        self.assertEqual(program.wait(10), 0)
+        self.assertEqual(program.wait(PATIENCE), 0)
 
     def test_a_wayland_display_nobody_serves_is_said_plainly(self):
         runtime = tempfile.mkdtemp(prefix="kestrin-runtime-")
-        self.cleanups.append(lambda: shutil.rmtree(runtime, ignore_errors=True))
+        self.addCleanup(shutil.rmtree, runtime, ignore_errors=True)
         env = {k: v for k, v in os.environ.items() if k not in ("DISPLAY", "QT_QPA_PLATFORM")}
         env.update(XDG_RUNTIME_DIR=runtime, WAYLAND_DISPLAY="nobody-here")
-        result = subprocess.run([ARGS.program], env=env, capture_output=True, text=True, timeout=30)
+        result = subprocess.run([ARGS.program], env=env, capture_output=True, text=True,
+                                timeout=PATIENCE)
         self.assertEqual(result.returncode, 1, result.stderr)
         self.assertIn('cannot reach the Wayland display "nobody-here"', result.stderr)
 

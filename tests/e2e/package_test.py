@@ -15,7 +15,7 @@ import tempfile
 import unittest
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from desktop import Desktop, texts_clear_their_neighbours  # noqa: E402
+from desktop import Desktop, stop, texts_clear_their_neighbours  # noqa: E402
 
 ARGS = None
 ENTRY = "share/applications/kestrin2009.desktop"
@@ -79,11 +79,10 @@ class DebianPackage(unittest.TestCase):
                 icon = desktop.run("xprop", "-id", window, "_NET_WM_ICON")
                 self.assertIn("Icon (32 x 32)", icon)
                 desktop.wait_for(lambda: desktop.capture(window).pixel(101, 7) == (0, 255, 255),
-                                 10, "the first paint")
+                                 what="the first paint")
                 texts_clear_their_neighbours(self, desktop.capture(window))
             finally:
-                program.terminate()
-                program.wait(5)
+                stop(program)
 
 
 def main():

@@ -11,15 +11,14 @@ layout's numbers keep their meaning in layout pixels.
 import argparse
 import math
 import os
-import subprocess
 import sys
 import unittest
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
 sys.path.insert(0, os.path.join(HERE, "..", "..", "tools"))
-from desktop import (Desktop, add_layout_argument, load_layout, merge_resources, stop,  # noqa: E402
-                     unscaled_env)
+from desktop import (add_layout_argument, launch, load_layout, merge_resources,  # noqa: E402
+                     open_desktop, unscaled_env)
 import make_picture  # noqa: E402
 
 ARGS = None
@@ -46,12 +45,11 @@ class ScaledDesktop:
     def setUpClass(cls):
         # The window stands at its layout position times the ratio; the screen
         # must hold all of it for a screenshot to.
-        cls.desktop = Desktop(size="2560x1600").__enter__()
+        cls.desktop = open_desktop(cls.addClassCleanup, size="2560x1600")
         merge_resources(cls.desktop, "Xft.dpi: %d\n" % cls.dpi)
         cls.artifacts = os.path.join(ARGS.artifacts, "scale-%d" % cls.dpi)
         os.makedirs(cls.artifacts, exist_ok=True)
-        cls.program = subprocess.Popen([ARGS.program], env=unscaled_env(cls.desktop),
-                                       stdout=subprocess.PIPE, stderr=subprocess.STDOUT)
+        cls.program = launch(cls.addClassCleanup, [ARGS.program], env=unscaled_env(cls.desktop))
         cls.window = cls.desktop.find_window("^Kestrin2009$")
 
         def first_painted():  # the picture area white but for the block of (10, 10)
@@ -60,12 +58,7 @@ class ScaledDesktop:
             x, y = left + math.floor(10 * cls.ratio), top + math.floor(10 * cls.ratio)
             return image.pixel(x, y) == BLACK and \
                 image.pixel(left + math.floor(11 * cls.ratio), y) == WHITE
-        cls.desktop.wait_for(first_painted, 10, "the window's first paint")
-
-    @classmethod
-    def tearDownClass(cls):
-        stop(cls.program)
-        cls.desktop.__exit__(None, None, None)
+        cls.desktop.wait_for(first_painted, what="the window's first paint")
 
     # Layout pixels to the screen's: a block starts at floor(v * ratio); the
     # areas themselves stand where the window's painter rounds their corner.
@@ -75,7 +68,7 @@ class ScaledDesktop:
     def origin(self, area):
         return (math.floor(area[0] * self.ratio + 0.5), math.floor(area[1] * self.ratio + 0.5))
 
-    def settle(self, name, condition, seconds=5):
+    def settle(self, name, condition, seconds=None):
         return self.desktop.capture_until(self.window, os.path.join(self.artifacts, name + ".png"),
                                           condition, seconds, must=False)
 

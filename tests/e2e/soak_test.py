@@ -15,7 +15,7 @@ import sys
 import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from desktop import Desktop, add_layout_argument, load_layout  # noqa: E402
+from desktop import Desktop, add_layout_argument, load_layout, stop  # noqa: E402
 
 # Where things are in the window's client area, from the layout file.
 ENTRY = BUTTONS = SCROLL_LEFT = SCROLL_RIGHT = SCROLL_TRACK = FORMULA = None
@@ -83,7 +83,7 @@ def main():
                 image = desktop.capture(window)
                 return image.pixel(picture.left + 10, picture.top + 10) == (0, 0, 0) and \
                     image.pixel(picture.left + 11, picture.top + 10) == (255, 255, 255)
-            desktop.wait_for(first_painted, 10, "the window's first paint")
+            desktop.wait_for(first_painted, what="the window's first paint")
 
             def prove_answering():
                 """Once every event sent so far is handled: th for n = 1 at position 0 draws its bar."""
@@ -98,7 +98,7 @@ def main():
                     image = desktop.capture(window)
                     return image.pixel(FORMULA.left + 30, FORMULA.top + 42) == (0, 0, 0) and \
                         image.pixel(FORMULA.left + 45, FORMULA.top + 42) == (255, 255, 255)
-                desktop.wait_for(answered, 20, "the window to answer")
+                desktop.wait_for(answered, what="the window to answer")
 
             started = time.monotonic()
             baseline = None
@@ -125,8 +125,7 @@ def main():
             print("1 passed, 0 failed")
             return 0
         finally:
-            program.terminate()
-            program.wait(5)
+            stop(program)
 
 
 if __name__ == "__main__":

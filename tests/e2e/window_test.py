@@ -12,12 +12,11 @@ where the one before left it; so the run stops at the first failure.
 """
 import argparse
 import os
-import subprocess
 import sys
 import unittest
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from desktop import Desktop, add_layout_argument, load_layout, stop  # noqa: E402
+from desktop import PATIENCE, add_layout_argument, launch, load_layout, open_desktop, stop  # noqa: E402
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, "..", "..", "tools"))
@@ -72,7 +71,7 @@ class ProgramWindow(unittest.TestCase):
 
     @classmethod
     def setUpClass(cls):
-        cls.desktop = Desktop(cls.window_manager).__enter__()
+        cls.desktop = open_desktop(cls.addClassCleanup, window_manager=cls.window_manager)
         cls.artifacts = os.path.join(ARGS.artifacts, cls.window_manager or "bare")
         os.makedirs(cls.artifacts, exist_ok=True)
         cls.start_program()
@@ -80,16 +79,15 @@ class ProgramWindow(unittest.TestCase):
     @classmethod
     def start_program(cls):
         """Starts the program and waits for its window's first paint."""
-        cls.program = subprocess.Popen([ARGS.program], env=cls.desktop.env(),
-                                       stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        cls.program = launch(cls.addClassCleanup, [ARGS.program], env=cls.desktop.env())
         cls.window = cls.desktop.find_window("^Kestrin2009$")
-        cls.desktop.wait_for(lambda: shows_fresh_picture_area(cls.desktop.capture(cls.window)), 10,
-                             "the window's first paint")
+        cls.desktop.wait_for(lambda: shows_fresh_picture_area(cls.desktop.capture(cls.window)),
+                             what="the window's first paint")
         if cls.window_manager:  # framed, and made the active window
             cls.frame_extents()
             cls.desktop.wait_for(
                 lambda: int(cls.desktop.run("xdotool", "getactivewindow", check=False) or 0)
-                == int(cls.window), 10, "the window to become the active one")
+                == int(cls.window), what="the window to become the active one")
 
     @classmethod
     def frame_extents(cls):
@@ -98,18 +96,13 @@ class ProgramWindow(unittest.TestCase):
             return (0, 0, 0, 0)
         extents = cls.desktop.wait_for(
             lambda: cls.desktop.run("xprop", "-id", cls.window, "_NET_FRAME_EXTENTS", check=False)
-            .partition("=")[2].strip(), 10, "frame extents")
+            .partition("=")[2].strip(), what="frame extents")
         return tuple(int(v) for v in extents.split(","))
-
-    @classmethod
-    def tearDownClass(cls):
-        stop(cls.program)
-        cls.desktop.__exit__(None, None, None)
 
     def shot(self, name):
         return self.desktop.capture(self.window, os.path.join(self.artifacts, name + ".png"))
 
-    def settle(self, name, condition, seconds=5):
+    def settle(self, name, condition, seconds=None):
         """A screenshot that satisfies condition, taken once the window shows it."""
         return self.desktop.capture_until(self.window, os.path.join(self.artifacts, name + ".png"),
                                           condition, seconds, must=False)
@@ -229,7 +222,7 @@ class ProgramWindow(unittest.TestCase):
             # Alt+F4 to the focused window, as typed: the window manager closes it.
             self.desktop.click(self.window, *BUTTONS["th"])
             self.desktop.run("xdotool", "key", "alt+F4", check=False)
-            self.program.wait(10)
+            self.program.wait(PATIENCE)
             self.assertEqual(self.program.returncode, 0)
 
 
@@ -239,18 +232,16 @@ class ProgramWindowUnderAWindowManager(ProgramWindow):
     def test_00_the_outer_size_includes_the_frame(self):
         extents = self.desktop.wait_for(
             lambda: self.desktop.run("xprop", "-id", self.window, "_NET_FRAME_EXTENTS", check=False)
-            .partition("=")[2].strip(), 10, "frame extents")
+            .partition("=")[2].strip(), what="frame extents")
         left, right, top, bottom = (int(v) for v in extents.split(","))
         expected = (WINDOW.left + left, WINDOW.top + top, WINDOW.width - left - right,
                     WINDOW.height - top - bottom)
-        self.desktop.wait_for(lambda: self.client_geometry() == expected, 5,
-                              "the frame at %d, %d and %d by %d outside" % WINDOW)
+        self.desktop.wait_for(lambda: self.client_geometry() == expected,
+                              what="the frame at %d, %d and %d by %d outside" % WINDOW)
 
     def restart(self):
         """A fresh start of the program, so that its picture area is white again."""
-        if self.program.poll() is None:
-            self.program.terminate()
-        self.program.wait(5)
+        stop(self.program)
         type(self).start_program()
         self.assertTrue(shows_fresh_picture_area(self.shot("restart")))
 
@@ -268,7 +259,7 @@ class ProgramWindowUnderAWindowManager(ProgramWindow):
             self.desktop.run("xdotool", "mousemove", str(x + 1), str(y), "mousemove", str(x), str(y))
             return self.client_geometry()[2] >= w + 5 * step
         for step in range(2, 9):
-            self.desktop.wait_for(lambda: followed(step), 10, "the window to follow the drag")
+            self.desktop.wait_for(lambda: followed(step), what="the window to follow the drag")
         self.desktop.run("xdotool", "mouseup", "1")
         image = self.settle("08-dragged", lambda im: im.pixel(PICTURE[0] + 10, PICTURE[1] + 10) != BLACK)
         self.assertNotEqual(image.pixel(PICTURE[0] + 10, PICTURE[1] + 10), BLACK)
@@ -284,7 +275,7 @@ class ProgramWindowUnderAWindowManager(ProgramWindow):
         self.assertGreater(self.client_geometry()[2], w)
         _, my, mw, _ = self.client_geometry()
         self.desktop.double_click(mw // 2, my - top // 2)  # and again: restores it
-        self.desktop.wait_for(lambda: self.client_geometry()[2:] == (w, h), 5, "the restored size")
+        self.desktop.wait_for(lambda: self.client_geometry()[2:] == (w, h), what="the restored size")
 
 
 def main():
