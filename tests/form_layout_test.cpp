@@ -31,18 +31,18 @@ struct Expected {
 #define CONTROL(name) [] { return static_cast<TControl*>(Form1->name); }
 
 // State: the main form as the start-up leaves it. Action: none. Expected:
-// every control at its bounds, in its font.
+// every control at its bounds, in its font. The numbers are the designed
+// table, written out here on purpose: the form takes them from
+// ui/form1_areas.h, and this copy is what a change there is checked against.
 TEST_F(MainFormTest, ControlsStandWhereTheLayoutPutsThem)
 {
-    constexpr AreaBounds F = kFormulaArea;
-    constexpr AreaBounds P = kPictureArea;
     const Expected layout[] = {
         { "Label1", CONTROL(Label1), 101, 7, -1, 24, -19, clWindowText },
         { "Label2", CONTROL(Label2), 20, 59, -1, 13, -10, clWindowText },
         { "Label3", CONTROL(Label3), 94, 33, -1, 13, -11, clGradientActiveCaption },
-        { "Image1", CONTROL(Image1), F.left, F.top, F.width, F.height, -10, clWindowText },
-        { "Label4", CONTROL(Label4), F.left, F.top, F.width, F.height, -10, clWindowText },
-        { "Image2", CONTROL(Image2), P.left, P.top, P.width, P.height, -10, clWindowText },
+        { "Image1", CONTROL(Image1), 202, 59, 367, 117, -10, clWindowText },
+        { "Label4", CONTROL(Label4), 202, 59, 367, 117, -10, clWindowText },
+        { "Image2", CONTROL(Image2), 104, 98, 85, 72, -10, clWindowText },
         { "Label5", CONTROL(Label5), 102, 176, -1, 13, -10, clWindowText },
         { "Edit1", CONTROL(Edit1), 137, 59, 33, 21, -10, clWindowText },
         { "Button1", CONTROL(Button1), 26, 98, 59, 13, -10, clWindowText },
@@ -51,7 +51,7 @@ TEST_F(MainFormTest, ControlsStandWhereTheLayoutPutsThem)
         { "Button4", CONTROL(Button4), 26, 176, 59, 13, -10, clWindowText },
         { "Edit2", CONTROL(Edit2), 202, 59, 338, 21, -10, clWindowText },
         { "Edit3", CONTROL(Edit3), 202, 104, 338, 21, -10, clWindowText },
-        { "ScrollBar1", CONTROL(ScrollBar1), F.left, 176, F.width, 20, -10, clWindowText },
+        { "ScrollBar1", CONTROL(ScrollBar1), 202, 176, 367, 20, -10, clWindowText },
     };
     for (const Expected& e : layout) {
         SCOPED_TRACE(e.name);

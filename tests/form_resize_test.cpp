@@ -2,6 +2,8 @@
 // The main form's answer to size requests.
 #include "form_fixture.h"
 
+#include "ui/form1_areas.h"
+
 #include <QSize>
 
 namespace {
@@ -15,10 +17,10 @@ TEST(MainFormSizeRequests, NoneWhileTheFormIsMadeFromItsLayout)
     int raised = 0;
     TForm1 made;  // sets its bounds before its events are wired
     made.OnCanResize = [&](TObject*, int&, int&, bool&) { ++raised; };
-    made.SetWidth(609);
-    made.SetHeight(383);
+    made.SetWidth(kFormBounds.width);
+    made.SetHeight(kFormBounds.height);
     EXPECT_EQ(raised, 0);
-    made.SetWidth(610);
+    made.SetWidth(kFormBounds.width + 1);
     EXPECT_EQ(raised, 1);
 }
 

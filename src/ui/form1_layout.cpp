@@ -20,16 +20,11 @@ void SetFont(TFont* font, int height, TColor color)
     font->SetStyle(0);
 }
 
-template <typename Control> Control* Make(TForm* form, int left, int top, int width, int height)
+template <typename Control> Control* Make(TForm* form, const AreaBounds& bounds)
 {
     auto* control = new Control(form);
-    control->SetBounds(left, top, width, height);
+    control->SetBounds(bounds.left, bounds.top, bounds.width, bounds.height);
     return control;
-}
-
-template <typename Control> Control* Make(TForm* form, const AreaBounds& area)
-{
-    return Make<Control>(form, area.left, area.top, area.width, area.height);
 }
 
 }  // namespace
@@ -42,20 +37,20 @@ TForm1::TForm1()
 
 void TForm1::CreateControls()
 {
-    SetBounds(192, 161, 609, 383);
+    SetBounds(kFormBounds.left, kFormBounds.top, kFormBounds.width, kFormBounds.height);
     SetCaption("Kestrin2009");
     SetFont(Font(), -10, clWindowText);
     SetColor(clBtnFace);
 
-    Label1 = Make<TLabel>(this, 101, 7, 388, 24);
+    Label1 = Make<TLabel>(this, kTitleBounds);
     Label1->SetCaption("   разложение гиперболических функций    ");
     SetFont(Label1->Font(), -19, clWindowText);
     Label1->SetColor(clAqua);
 
-    Label2 = Make<TLabel>(this, 20, 59, 104, 13);
+    Label2 = Make<TLabel>(this, kEntryLabelBounds);
     Label2->SetCaption("количество частей n");
 
-    Label3 = Make<TLabel>(this, 94, 33, 389, 13);
+    Label3 = Make<TLabel>(this, kSubtitleBounds);
     Label3->SetCaption(
         "  (  теоремы сложения для кратных аргументов: ch(nx), sh(nx), th(nx), cth(nx)  )");
     SetFont(Label3->Font(), -11, clGradientActiveCaption);
@@ -63,41 +58,41 @@ void TForm1::CreateControls()
     Image1 = Make<TImage>(this, kFormulaArea);
     Image1->SetAccessibleName("формула");
 
-    Label4 = Make<TLabel>(this, 504, 315, 3, 13);
+    Label4 = Make<TLabel>(this, kCoverDesignBounds);
     Label4->SetColor(clBtnHighlight);
 
     Image2 = Make<TImage>(this, kPictureArea);
     Image2->SetAccessibleName("графики ch x, sh x и th x");
 
-    Label5 = Make<TLabel>(this, 102, 176, 96, 13);
+    Label5 = Make<TLabel>(this, kCreditBounds);
     Label5->SetCaption("© Kestrin, 2009");
 
-    Edit1 = Make<TEdit>(this, 137, 59, 33, 21);
+    Edit1 = Make<TEdit>(this, kEntryBounds);
     Edit1->SetText("1");
     Edit1->SetTabOrder(0);
     Label2->SetFocusControl(Edit1);
 
-    Button1 = Make<TButton>(this, 26, 98, 59, 13);
+    Button1 = Make<TButton>(this, kButtonBounds[0]);
     Button1->SetCaption("ch");
     Button1->SetTabOrder(1);
-    Button2 = Make<TButton>(this, 26, 124, 59, 13);
+    Button2 = Make<TButton>(this, kButtonBounds[1]);
     Button2->SetCaption("sh");
     Button2->SetTabOrder(2);
-    Button3 = Make<TButton>(this, 26, 150, 59, 13);
+    Button3 = Make<TButton>(this, kButtonBounds[2]);
     Button3->SetCaption("th");
     Button3->SetTabOrder(3);
-    Button4 = Make<TButton>(this, 26, 176, 59, 13);
+    Button4 = Make<TButton>(this, kButtonBounds[3]);
     Button4->SetCaption("cth");
     Button4->SetTabOrder(4);
 
-    Edit2 = Make<TEdit>(this, 202, 59, 338, 21);
+    Edit2 = Make<TEdit>(this, kFirstTextBounds);
     Edit2->SetVisible(false);
     Edit2->SetTabOrder(5);
-    Edit3 = Make<TEdit>(this, 202, 104, 338, 21);
+    Edit3 = Make<TEdit>(this, kSecondTextBounds);
     Edit3->SetVisible(false);
     Edit3->SetTabOrder(6);
 
-    ScrollBar1 = Make<TScrollBar>(this, kFormulaArea.left, 176, kFormulaArea.width, 20);
+    ScrollBar1 = Make<TScrollBar>(this, kScrollBarBounds);
     ScrollBar1->SetKind(TScrollBarKind::sbHorizontal);
     ScrollBar1->SetMin(0);
     ScrollBar1->SetMax(100);

@@ -19,8 +19,8 @@ void PrepareMainForm(TForm1* form)
     form->Label4->SetLeft(kFormulaArea.left);
     form->Label4->SetTop(kFormulaArea.top);
 
-    form->SetWidth(609);
-    form->SetHeight(383);
+    form->SetWidth(kFormBounds.width);
+    form->SetHeight(kFormBounds.height);
 
     form->RunAfterFirstPaint([form] { PrepareFirstPress(form); });
 }
