@@ -4,7 +4,10 @@
 #include "ui/startup.h"
 #include "vcl/forms/application.h"
 
-int main()
+// The command line is not read, but main has the arguments Qt's Windows entry
+// point (WinMain) passes on: with MinGW, Qt's headers rename main to qMain,
+// which that entry point calls as qMain(int, char**).
+int main(int /*argc*/, char* /*argv*/[])
 {
     if (!vcl::Application->Initialize())
         return 1;

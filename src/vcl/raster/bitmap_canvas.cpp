@@ -11,10 +11,6 @@
 #include <cmath>
 #include <cstring>
 
-// The loops that every press runs start on a cache line of their own, so that
-// their speed does not swing with how the code around them happens to fall.
-#define KESTRIN_HOT_LOOP [[gnu::noinline, gnu::aligned(64)]]
-
 namespace vcl {
 namespace {
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "vcl/graphics/canvas.h"
+#include "vcl/raster/code_placement.h"
 #include "vcl/raster/glyph_cells.h"
 
 #include <QImage>
@@ -67,7 +68,7 @@ private:
         }
         return bits_;
     }
-    [[gnu::noinline]] void WritePixel(int x, int y, TColor color);
+    KESTRIN_NOINLINE void WritePixel(int x, int y, TColor color);
     void DrawCells(int x, int y, const std::string& text);
     void DrawTransparentText(int x, int y, const std::string& text);
     bool Holds(QRgb rgb) const;
