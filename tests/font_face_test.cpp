@@ -2,7 +2,10 @@
 // Fonts given a cell height: drawn with the largest face that fits the cell.
 #include "vcl/raster/font_face.h"
 
+#include <QFontDatabase>
+#include <QFontInfo>
 #include <QFontMetrics>
+#include <QStringList>
 #include <gtest/gtest.h>
 
 namespace {
@@ -48,8 +51,10 @@ TFont MakeFont(int height, TFontStyles style)
 
 // The faces in use (labels and controls at -10, -11 and -19; the formula's
 // cells of 8, 20 and 40 pixels, and the same cells on 1.5x and 2x screens),
-// with the pixel size and ascent they are drawn with on the reference
-// desktop (fonts-liberation2 and fonts-dejavu-core installed).
+// with the pixel size and ascent they are drawn with in Liberation Sans, the
+// face the reference desktop resolves "MS Sans Serif" to (fonts-liberation2
+// and fonts-dejavu-core installed; on Linux and under Wine alike), or in
+// Arial, whose metrics it shares. The cells are the same in any face.
 TEST(FontFace, TheFacesInUseKeepTheirPixelSizeAndBaseline)
 {
     struct Row {
@@ -74,11 +79,26 @@ TEST(FontFace, TheFacesInUseKeepTheirPixelSizeAndBaseline)
         { 20, fsBold, 18, 20, 16 },
         { 40, fsBold, 35, 40, 32 },
     };
+    for (const Row& row : rows)
+        EXPECT_EQ(ResolveFontFace(MakeFont(row.height, row.style)).cellHeight, row.cellHeight)
+            << "height " << row.height;
+    // The sizes below are those of a face with Arial's metrics, which a desktop
+    // without either "MS Sans Serif" face draws in (Windows has its own).
+    const QStringList installed = QFontDatabase::families();
+    const auto has = [&](const char* family) {
+        return installed.contains(QLatin1String(family), Qt::CaseInsensitive);
+    };
+    if (has("MS Sans Serif") || has("Microsoft Sans Serif")
+        || !(has("Arial") || has("Liberation Sans")))
+        GTEST_SKIP()
+            << "pixel sizes measured in Arial's metrics; this desktop draws in another face";
     for (const Row& row : rows) {
         SCOPED_TRACE(testing::Message() << "height " << row.height << " style " << int(row.style));
         const FontFace& face = ResolveFontFace(MakeFont(row.height, row.style));
+        const QString family = QFontInfo(face.font).family();
+        EXPECT_TRUE(family == QLatin1String("Liberation Sans") || family == QLatin1String("Arial"))
+            << family.toStdString();
         EXPECT_EQ(face.font.pixelSize(), row.pixelSize);
-        EXPECT_EQ(face.cellHeight, row.cellHeight);
         EXPECT_EQ(face.ascent, row.ascent);
         EXPECT_EQ(QFontMetrics(face.font).ascent(), row.ascent);
     }
