@@ -4,11 +4,17 @@
 #include "ui/startup.h"
 #include "vcl/forms/application.h"
 
+#include <QGuiApplication>
+
 // The command line is not read, but main has the arguments Qt's Windows entry
 // point (WinMain) passes on: with MinGW, Qt's headers rename main to qMain,
 // which that entry point calls as qMain(int, char**).
 int main(int /*argc*/, char* /*argv*/[])
 {
+    // The desktop finds the menu entry, its name and icon by this name
+    // (Wayland's app id, the startup notification), whatever the program's file
+    // is called.
+    QGuiApplication::setDesktopFileName(QStringLiteral("kestrin2009"));
     if (!vcl::Application->Initialize())
         return 1;
     vcl::Application->CreateForm(Form1);

@@ -1,13 +1,17 @@
 #!/usr/bin/env python3
 # SPDX-License-Identifier: MIT
 """The install tree and the Debian package: files in place, a valid desktop
-entry, dependencies taken from the linked libraries, and the program started
-from the packaged menu entry showing its window with its icon.
+entry, the software centres' catalogue made from the tree, dependencies taken
+from the linked libraries, and the program started from the packaged menu
+entry showing its window with its icon at every size, and telling a Wayland
+compositor its menu entry's name whatever its file is called.
 
     package_test.py --build build
 """
 import argparse
+import gzip
 import os
+import pathlib
 import shutil
 import subprocess
 import sys
@@ -15,11 +19,13 @@ import tempfile
 import unittest
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from desktop import Desktop, stop, texts_clear_their_neighbours  # noqa: E402
+from desktop import Desktop, Weston, stop, texts_clear_their_neighbours  # noqa: E402
 
 ARGS = None
 ENTRY = "share/applications/kestrin2009.desktop"
-ICON = "share/icons/hicolor/32x32/apps/kestrin2009.png"
+ICON_SIZES = (32, 48, 64, 128, 256)
+HICOLOR = "share/icons/hicolor"
+METAINFO = "share/metainfo/org.kestrin2009.kestrin2009.metainfo.xml"
 
 
 def run(*args, **kw):
@@ -27,19 +33,42 @@ def run(*args, **kw):
 
 
 class InstallTree(unittest.TestCase):
-    def setUp(self):
-        self.root = tempfile.mkdtemp(prefix="kestrin-install-")
+    @classmethod
+    def setUpClass(cls):
+        cls.root = tempfile.mkdtemp(prefix="kestrin-install-")
+        cls.usr = os.path.join(cls.root, "usr")
+        run("cmake", "--install", ARGS.build, "--prefix", cls.usr)
 
-    def tearDown(self):
-        shutil.rmtree(self.root, ignore_errors=True)
+    @classmethod
+    def tearDownClass(cls):
+        shutil.rmtree(cls.root, ignore_errors=True)
 
-    def test_install_puts_program_entry_and_icon_in_place(self):
-        run("cmake", "--install", ARGS.build, "--prefix", self.root)
-        program = os.path.join(self.root, "bin", "kestrin2009")
-        self.assertTrue(os.access(program, os.X_OK))
-        self.assertTrue(os.path.isfile(os.path.join(self.root, ICON)))
-        run("desktop-file-validate", os.path.join(self.root, ENTRY))
-        self.assertIn("32 x 32", run("file", os.path.join(self.root, ICON)))
+    def test_install_puts_program_entry_icons_and_manual_in_place(self):
+        self.assertTrue(os.access(os.path.join(self.usr, "bin", "kestrin2009"), os.X_OK))
+        run("desktop-file-validate", os.path.join(self.usr, ENTRY))
+        for size in ICON_SIZES:
+            icon = os.path.join(self.usr, HICOLOR, "%dx%d" % (size, size), "apps", "kestrin2009.png")
+            self.assertIn("%d x %d" % (size, size), run("file", icon))
+        self.assertIn("SVG", run("file", os.path.join(self.usr, HICOLOR, "scalable/apps/kestrin2009.svg")))
+        manual = run("man", "-l", os.path.join(self.usr, "share/man/man1/kestrin2009.1.gz"),
+                     env=dict(os.environ, MANWIDTH="80"))
+        for section in ("SYNOPSIS", "ENVIRONMENT", "EXIT STATUS"):
+            self.assertIn(section, manual)
+
+    def test_the_software_centres_catalogue_lists_it_with_its_icons(self):
+        run("appstreamcli", "validate", "--no-net", "--pedantic", os.path.join(self.usr, METAINFO))
+        out = os.path.join(self.root, "catalogue")
+        report = run("appstreamcli", "compose", "--no-net", "--print-report=full", "--origin",
+                     "kestrin2009", "--result-root", out, self.root)
+        with gzip.open(os.path.join(out, "usr/share/swcatalog/xml/kestrin2009.xml.gz"), "rt") as f:
+            catalogue = f.read()
+        self.assertIn("<id>org.kestrin2009.kestrin2009</id>", catalogue, report)
+        self.assertIn('<launchable type="desktop-id">kestrin2009.desktop</launchable>', catalogue)
+        for size in (64, 128):  # the sizes the software centres show
+            self.assertIn('<icon type="cached" width="%d" height="%d">' % (size, size), catalogue)
+            self.assertTrue(os.path.isfile(os.path.join(
+                out, "usr/share/swcatalog/icons/kestrin2009/%dx%d" % (size, size),
+                "org.kestrin2009.kestrin2009.png")))
 
 
 class DebianPackage(unittest.TestCase):
@@ -76,13 +105,33 @@ class DebianPackage(unittest.TestCase):
                                        stderr=subprocess.DEVNULL)
             try:
                 window = desktop.find_window("^Kestrin2009$")
-                icon = desktop.run("xprop", "-id", window, "_NET_WM_ICON")
-                self.assertIn("Icon (32 x 32)", icon)
+                icon = desktop.run("xprop", "-len", "10000000", "-id", window, "_NET_WM_ICON")
+                for size in ICON_SIZES:
+                    self.assertIn("Icon (%d x %d)" % (size, size), icon)
                 desktop.wait_for(lambda: desktop.capture(window).pixel(101, 7) == (0, 255, 255),
                                  what="the first paint")
                 texts_clear_their_neighbours(self, desktop.capture(window))
             finally:
                 stop(program)
+
+    def test_a_renamed_program_keeps_its_menu_entrys_name_on_wayland(self):
+        root = os.path.join(self.work, "renamed")
+        run("dpkg-deb", "-x", self.deb, root)
+        program = os.path.join(root, "usr", "bin", "hyperbolic")
+        os.rename(os.path.join(root, "usr", "bin", "kestrin2009"), program)
+        log = pathlib.Path(self.work, "wayland.log")
+        with Desktop() as desktop, Weston(desktop) as weston, log.open("w") as stderr:
+            # libwayland-client logs every request the program makes.
+            started = subprocess.Popen([program], env=weston.env(WAYLAND_DEBUG="client"),
+                                       stdout=subprocess.DEVNULL, stderr=stderr)
+            try:
+                desktop.wait_for(lambda: "set_app_id" in log.read_text() or started.poll() is not None,
+                                 what="a window on weston")
+            finally:
+                stop(started)
+        log = log.read_text()
+        app_ids = [line.split("set_app_id", 1)[1] for line in log.splitlines() if "set_app_id" in line]
+        self.assertEqual(app_ids, ['("kestrin2009")'], log[-2000:])
 
 
 def main():

@@ -8,6 +8,7 @@
 #include "vcl/forms/start_notices.h"
 #include "vcl/raster/font_face.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QIcon>
 #include <QImageReader>
@@ -52,16 +53,24 @@ void UseClassicStyle()
 namespace {
 
 // The application's icon, which its windows take, is the program's MAINICON
-// resource (a PNG) where the program carries one. It is read as a PNG without
-// asking the image-format plugins or the MIME database what it is: that costs
-// a load of every plugin at start-up.
+// resource (a PNG) where the program carries one, with its renderings at other
+// sizes (MAINICON-48, ...) beside it, so that a desktop never has to enlarge
+// the small one. Each is read as a PNG without asking the image-format plugins
+// or the MIME database what it is: that costs a load of every plugin at
+// start-up.
 void UseMainIcon()
 {
-    QImageReader reader(QStringLiteral(":/MAINICON"), "png");
-    reader.setAutoDetectImageFormat(false);
-    const QImage icon = reader.read();
+    QIcon icon;
+    const QDir resources(QStringLiteral(":/"));
+    for (const QString& name : resources.entryList({ QStringLiteral("MAINICON*") }, QDir::Files)) {
+        QImageReader reader(resources.filePath(name), "png");
+        reader.setAutoDetectImageFormat(false);
+        const QImage image = reader.read();
+        if (!image.isNull())
+            icon.addPixmap(QPixmap::fromImage(image));
+    }
     if (!icon.isNull())
-        QApplication::setWindowIcon(QIcon(QPixmap::fromImage(icon)));
+        QApplication::setWindowIcon(icon);
 }
 
 }  // namespace
