@@ -1,0 +1,43 @@
+# SPDX-License-Identifier: MIT
+# The Debian package (cpack), with what Debian asks of every package besides
+# the program: its copyright file (machine-readable), its changelog, no
+# compiler notes in the binary, and xz-compressed members. tools/build-deb
+# builds it with Debian's compiler flags and reproducible times.
+set(CPACK_GENERATOR DEB)
+set(CPACK_PACKAGE_CONTACT "Kestrin2009 developers <developers@kestrin2009.org>")
+# The extended description, one string per line.
+string(JOIN "\n" CPACK_DEBIAN_PACKAGE_DESCRIPTION
+  "Kestrin2009 shows ch(nx), sh(nx), th(nx) and cth(nx), for n from 1 to 20,"
+  "expanded by the addition theorems: ch(nx) and sh(nx) as sums of products"
+  "of powers of ch x and sh x, th(nx) and cth(nx) as fractions in powers of"
+  "th x and cth x, every term with its binomial coefficient."
+  "Its own typesetter draws each formula with raised exponents, large"
+  "multiplication dots and a fraction bar. The window's captions are in"
+  "Russian.")
+set(CPACK_DEBIAN_PACKAGE_SECTION math)
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# The X11 platform plugin and the face the layout was measured with (Liberation
+# Sans, Arial's metrics) are needed at run time but not linked; another face
+# would do but for the layout: a minimal system already has DejaVu Sans, and
+# with it as an alternative Liberation never came. Qt's Wayland platform
+# lets the program run natively in a Wayland session.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, fonts-liberation2, qt6-translations-l10n")
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland")
+set(CPACK_DEBIAN_COMPRESSION_TYPE xz)
+set(CPACK_STRIP_FILES ON)
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+
+include(GNUInstallDirs)
+set(KESTRIN_DOC_DIR ${CMAKE_INSTALL_DATADIR}/doc/${PROJECT_NAME})
+install(FILES packaging/debian/copyright DESTINATION ${KESTRIN_DOC_DIR})
+# A package without a Debian revision is native: its changelog is changelog.gz.
+kestrin_install_gzipped(packaging/debian/changelog ${KESTRIN_DOC_DIR})
+# A stripped program keeps the compilers' notes (.comment) unless they are
+# taken out as dh_strip does.
+install(CODE "
+  if(CMAKE_INSTALL_DO_STRIP)
+    execute_process(COMMAND \"${CMAKE_OBJCOPY}\" --remove-section=.comment
+      \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}/$<TARGET_FILE_NAME:kestrin2009>\"
+      COMMAND_ERROR_IS_FATAL ANY)
+  endif()")
