@@ -6,6 +6,7 @@
 #include "vcl/controls/image.h"
 #include "vcl/controls/label.h"
 #include "vcl/forms/application.h"
+#include "vcl/forms/desktop_probe.h"
 #include "vcl/forms/form.h"
 #include "vcl/raster/bitmap_canvas.h"
 #include "vcl/raster/font_face.h"
@@ -348,6 +349,34 @@ TEST(Application, TitleIsTheFileNameUpToItsFirstDot)
             Case { "Kestrin2009.tar.gz", "Kestrin2009" }, Case { ".hidden", "" },
             Case { "ÄB", "Äb" } })
         EXPECT_EQ(TitleFromFileName(c.file), c.title) << c.file;
+}
+
+// The platforms the start-up check looks at are the ones Qt will try, in
+// Qt's order: QT_QPA_PLATFORM's names in any case, a ';' list in its order
+// with each name's ':' arguments left out, else X11 with Wayland first in a
+// Wayland session.
+TEST(DesktopProbe, ReadsThePlatformListAsQtDoes)
+{
+    using Names = std::vector<std::string>;
+    struct Case {
+        const char* qpaPlatform;
+        bool waylandSession;
+        Names tried;
+    };
+    const Case cases[] = {
+        { "", false, { "xcb" } },
+        { "", true, { "wayland", "xcb" } },
+        { "XCB", false, { "xcb" } },
+        { "Wayland", false, { "wayland" } },
+        { "wayland;xcb", false, { "wayland", "xcb" } },
+        { "xcb;wayland", true, { "xcb", "wayland" } },
+        { "wayland-egl;;XCB:some=argument", false, { "wayland-egl", "xcb" } },
+        { ":offscreen", false, { "offscreen" } },
+        { ";", true, {} },
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(PlatformsQtTries(c.qpaPlatform, c.waylandSession), c.tried)
+            << '"' << c.qpaPlatform << '"' << (c.waylandSession ? " in a Wayland session" : "");
 }
 
 }  // namespace

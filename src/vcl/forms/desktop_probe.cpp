@@ -1,19 +1,16 @@
 // SPDX-License-Identifier: MIT
 #include "vcl/forms/desktop_probe.h"
 
+#include <QCoreApplication>
 #include <QDir>
-#include <QLibraryInfo>
 #if KESTRIN_X11
 #include <xcb/xcb.h>
 #endif
 
-#include <sys/socket.h>
-#include <sys/un.h>
-#include <unistd.h>
+#include <dlfcn.h>
 
+#include <algorithm>
 #include <cstdlib>
-#include <cstring>
-#include <string>
 
 namespace vcl {
 namespace {
@@ -24,88 +21,115 @@ std::string Environment(const char* name)
     return value ? value : "";
 }
 
-// Where the compositor listens: WAYLAND_DISPLAY as a path, or a name in the
-// session's runtime folder.
-std::string WaylandSocket()
-{
-    const std::string display = Environment("WAYLAND_DISPLAY");
-    if (display.empty() || display.front() == '/')
-        return display;
-    const std::string runtime = Environment("XDG_RUNTIME_DIR");
-    return runtime.empty() ? std::string() : runtime + "/" + display;
-}
+bool StartsWith(const std::string& text, const char* prefix) { return text.rfind(prefix, 0) == 0; }
 
-bool CanConnect(const std::string& path)
-{
-    sockaddr_un address {};
-    if (path.empty() || path.size() >= sizeof(address.sun_path))
-        return false;
-    address.sun_family = AF_UNIX;
-    std::memcpy(address.sun_path, path.c_str(), path.size());
-    const int s = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    if (s < 0)
-        return false;
-    const bool connected
-        = connect(s, reinterpret_cast<const sockaddr*>(&address), sizeof(address)) == 0;
-    close(s);
-    return connected;
-}
-
-// Qt picks its Wayland platform for a Wayland session when the platform is
-// installed (Debian: qt6-wayland), and otherwise falls back to X11.
+// Qt's Wayland platform is a plugin of its own (Debian: qt6-wayland). Qt
+// looks for platform plugins in QT_QPA_PLATFORM_PLUGIN_PATH and in the
+// "platforms" folder of each of its library paths (QT_PLUGIN_PATH's folders,
+// then its own).
 bool HaveWaylandPlatform()
 {
-    const QDir platforms(
-        QLibraryInfo::path(QLibraryInfo::PluginsPath) + QStringLiteral("/platforms"));
-    return !platforms.entryList({ QStringLiteral("libqwayland*.so") }, QDir::Files).isEmpty();
+    QStringList folders;
+    const QString own = qEnvironmentVariable("QT_QPA_PLATFORM_PLUGIN_PATH");
+    if (!own.isEmpty())
+        folders << own;
+    for (const QString& path : QCoreApplication::libraryPaths())
+        folders << path + QStringLiteral("/platforms");
+    return std::any_of(folders.cbegin(), folders.cend(), [](const QString& folder) {
+        return !QDir(folder)
+                    .entryList({ QStringLiteral("libqwayland*.so") }, QDir::Files)
+                    .isEmpty();
+    });
 }
 
-bool StartsWith(const std::string& text, const char* prefix) { return text.rfind(prefix, 0) == 0; }
+// A socket the compositor handed over in WAYLAND_SOCKET is taken by
+// libwayland before anything else, and only once: it is left to Qt. Else
+// libwayland itself connects (WAYLAND_DISPLAY, a name in the runtime folder
+// or a path, "wayland-0" by default), from the library Qt's platform uses.
+bool CanReachWayland()
+{
+    if (!Environment("WAYLAND_SOCKET").empty())
+        return true;
+    void* library = dlopen("libwayland-client.so.0", RTLD_NOW | RTLD_LOCAL);
+    if (!library)
+        return false;
+    using Connect = void* (*)(const char*);
+    using Disconnect = void (*)(void*);
+    auto connect = reinterpret_cast<Connect>(dlsym(library, "wl_display_connect"));
+    auto disconnect = reinterpret_cast<Disconnect>(dlsym(library, "wl_display_disconnect"));
+    void* display = connect && disconnect ? connect(nullptr) : nullptr;
+    if (display)
+        disconnect(display);
+    dlclose(library);
+    return display != nullptr;
+}
+
+std::string ProbeWayland()
+{
+    if (!HaveWaylandPlatform())
+        return "kestrin2009: Qt's Wayland platform is not installed (Debian: qt6-wayland).\n"
+               "Install it, or start the program from an X11 session.";
+    if (CanReachWayland())
+        return {};
+    const std::string display = Environment("WAYLAND_DISPLAY");
+    return "kestrin2009: cannot reach the Wayland display \""
+        + (display.empty() ? std::string("wayland-0") : display)
+        + "\". Start the program from a graphical session.";
+}
 
 }  // namespace
 
 // Qt ends a program that cannot reach its display with an abort; here the
-// user is told plainly instead. A Wayland session is taken where Qt will run
-// on it; platforms other than Wayland and X11 are left to Qt.
+// user is told plainly instead, with the reason the first platform Qt would
+// try gave. Platforms other than Wayland and X11 are left to Qt.
 DesktopProbe::DesktopProbe()
 {
-    const std::string platform = Environment("QT_QPA_PLATFORM");
-    const bool anyPlatform = platform.empty();
-    if (!anyPlatform && !StartsWith(platform, "xcb") && !StartsWith(platform, "wayland"))
-        return;
-    const bool wantsWayland = StartsWith(platform, "wayland");
-    if (wantsWayland
-        || (anyPlatform && !Environment("WAYLAND_DISPLAY").empty() && HaveWaylandPlatform())) {
-        if (CanConnect(WaylandSocket()))
-            return;
-        if (wantsWayland || Environment("DISPLAY").empty()) {
-            why_ = "kestrin2009: cannot reach the Wayland display \""
-                + Environment("WAYLAND_DISPLAY")
-                + "\". Start the program from a graphical session.";
+    const bool waylandSession
+        = !Environment("WAYLAND_DISPLAY").empty() || Environment("XDG_SESSION_TYPE") == "wayland";
+    const auto platforms = PlatformsQtTries(Environment("QT_QPA_PLATFORM"), waylandSession);
+    std::string first;
+    for (const std::string& platform : platforms) {
+        std::string why;
+        if (platform == "xcb") {
+            if (ProbeX11(why))
+                return;
+        } else if (StartsWith(platform, "wayland")) {
+            why = ProbeWayland();
+            if (why.empty())
+                return;
+        } else {
             return;
         }
+        if (first.empty())
+            first = why;
     }
-    ProbeX11();
+    if (Environment("DISPLAY").empty() && Environment("WAYLAND_DISPLAY").empty()
+        && Environment("WAYLAND_SOCKET").empty())
+        why_ = "kestrin2009: no desktop to show the window on (DISPLAY is not set, nor "
+               "WAYLAND_DISPLAY).\nStart the program from a graphical session.";
+    else
+        why_ = first;
 }
 
-void DesktopProbe::ProbeX11()
+bool DesktopProbe::ProbeX11(std::string& why)
 {
     const std::string display = Environment("DISPLAY");
     if (display.empty()) {
-        why_ = "kestrin2009: no desktop to show the window on (DISPLAY is not set, nor "
-               "WAYLAND_DISPLAY).\nStart the program from a graphical session.";
-        return;
+        why = "kestrin2009: no X display to show the window on (DISPLAY is not set).\nStart "
+              "the program from a graphical session.";
+        return false;
     }
 #if KESTRIN_X11
     xcb_connection_t* connection = xcb_connect(display.c_str(), nullptr);
     if (xcb_connection_has_error(connection)) {
         xcb_disconnect(connection);
-        why_ = "kestrin2009: cannot reach the display \"" + display
+        why = "kestrin2009: cannot reach the display \"" + display
             + "\". Start the program from a graphical session.";
-        return;
+        return false;
     }
     connection_ = connection;
 #endif  // without Qt's X11 platform, a display is Qt's to try
+    return true;
 }
 
 DesktopProbe::~DesktopProbe()
