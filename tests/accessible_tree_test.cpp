@@ -10,6 +10,7 @@
 
 #include <QAccessible>
 #include <QAccessibleInterface>
+#include <QMetaEnum>
 
 #include <string>
 #include <vector>
@@ -24,9 +25,15 @@ struct Seen {
     friend bool operator==(const Seen&, const Seen&) = default;
 };
 
+const char* RoleName(QAccessible::Role role)
+{
+    const char* name = QMetaEnum::fromType<QAccessible::Role>().valueToKey(role);
+    return name ? name : "an unnamed role";
+}
+
 void PrintTo(const Seen& seen, std::ostream* out)
 {
-    *out << seen.role << " \"" << seen.name << '"';
+    *out << RoleName(seen.role) << " \"" << seen.name << '"';
 }
 
 class AccessibleTreeTest : public MainFormTest {
@@ -57,8 +64,27 @@ protected:
             if (child->role() == role && child->text(QAccessible::Name) == QString::fromUtf8(name))
                 return child;
         }
-        ADD_FAILURE() << "no " << role << " named " << name;
+        ADD_FAILURE() << "no " << RoleName(role) << " named " << name;
         return nullptr;
+    }
+
+    // The client area's children as a screen reader lists them, each checked
+    // to know its place and its parent.
+    static std::vector<Seen> Tree()
+    {
+        QAccessibleInterface* client = Client();
+        std::vector<Seen> seen;
+        for (int i = 0; i < client->childCount(); ++i) {
+            QAccessibleInterface* child = client->child(i);
+            if (!child) {
+                ADD_FAILURE() << "no child " << i;
+                break;
+            }
+            seen.push_back({ child->role(), child->text(QAccessible::Name).toStdString() });
+            EXPECT_EQ(client->indexOfChild(child), i);
+            EXPECT_EQ(child->parent(), client) << i;
+        }
+        return seen;
     }
 
     static QAccessibleInterface* Formula() { return Find(QAccessible::Graphic, "формула"); }
@@ -79,10 +105,12 @@ protected:
     }
 };
 
-TEST_F(AccessibleTreeTest, EveryControlStandsByRoleAndNameInTheOrderMade)
+// The hidden edits that keep the texts on show are never in the tree; the
+// cover is, until the first press hides it.
+TEST_F(AccessibleTreeTest, EveryShownControlStandsByRoleAndNameInTheOrderMade)
 {
     Show();
-    const std::vector<Seen> expected = {
+    std::vector<Seen> expected = {
         { QAccessible::StaticText, "   разложение гиперболических функций    " },
         { QAccessible::StaticText, "количество частей n" },
         { QAccessible::StaticText,
@@ -96,28 +124,20 @@ TEST_F(AccessibleTreeTest, EveryControlStandsByRoleAndNameInTheOrderMade)
         { QAccessible::Button, "sh" },
         { QAccessible::Button, "th" },
         { QAccessible::Button, "cth" },
-        { QAccessible::EditableText, "" },  // the texts on show, hidden
-        { QAccessible::EditableText, "" },
-        { QAccessible::ScrollBar, "" },
+        { QAccessible::ScrollBar, "прокрутка формулы" },
     };
-    QAccessibleInterface* client = Client();
-    std::vector<Seen> seen;
-    for (int i = 0; i < client->childCount(); ++i) {
-        QAccessibleInterface* child = client->child(i);
-        ASSERT_NE(child, nullptr) << i;
-        seen.push_back({ child->role(), child->text(QAccessible::Name).toStdString() });
-        EXPECT_EQ(client->indexOfChild(child), i);
-        EXPECT_EQ(child->parent(), client) << i;
-    }
-    EXPECT_EQ(seen, expected);
+    EXPECT_EQ(Tree(), expected);
     // Where the label stands on the screen, so does its accessible rectangle.
-    QAccessibleInterface* label = client->child(1);
+    QAccessibleInterface* label = Client()->child(1);
     EXPECT_EQ(label->rect(),
         QRect(Form1->ClientWidget()->mapToGlobal(Form1->Label2->BoundsRect().topLeft()),
             Form1->Label2->BoundsRect().size()));
     EXPECT_FALSE(label->state().invisible);
+    QAccessibleInterface* cover = Client()->child(4);
     Click(Form1->Button1);
-    EXPECT_TRUE(client->child(4)->state().invisible);  // the cover, gone at the first press
+    EXPECT_TRUE(cover->state().invisible);
+    expected.erase(expected.begin() + 4);
+    EXPECT_EQ(Tree(), expected);
 }
 
 TEST_F(AccessibleTreeTest, TheEntryIsNamedByItsLabelAndTypedIntoThroughIt)
@@ -188,7 +208,7 @@ TEST_F(AccessibleTreeTest, TheFormulaIsSpokenWholeAfterEveryButton)
 TEST_F(AccessibleTreeTest, TheScrollBarTellsItsValue)
 {
     Show();
-    QAccessibleInterface* bar = Find(QAccessible::ScrollBar, "");
+    QAccessibleInterface* bar = Find(QAccessible::ScrollBar, "прокрутка формулы");
     ASSERT_NE(bar, nullptr);
     ASSERT_NE(bar->valueInterface(), nullptr);
     EXPECT_EQ(bar->valueInterface()->minimumValue().toInt(), 0);

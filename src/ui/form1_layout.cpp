@@ -101,6 +101,7 @@ void TForm1::CreateControls()
     ScrollBar1->SetLargeChange(1);
     ScrollBar1->SetPageSize(0);
     ScrollBar1->SetTabOrder(7);
+    ScrollBar1->SetAccessibleName("прокрутка формулы");
 
     SetActiveControl(Button4);
 }

@@ -131,8 +131,10 @@ class ScreenReaderView(unittest.TestCase):
         targets = [r.getTarget(i) for r in label.getRelationSet()
                    if r.getRelationType() == p.RELATION_LABEL_FOR for i in range(r.getNTargets())]
         self.assertEqual(targets, [entry])
+        # The hidden edits that keep the texts on show are not in the tree.
+        self.assertEqual([a.name for a in self.all(p.ROLE_TEXT)], [ENTRY_NAME])
         bars = self.all(p.ROLE_SCROLL_BAR)
-        self.assertEqual(len(bars), 1)
+        self.assertEqual([bar.name for bar in bars], ["прокрутка формулы"])
         value = bars[0].queryValue()
         self.assertEqual((value.minimumValue, value.currentValue, value.maximumValue),
                          (0, 0, 100))
@@ -167,7 +169,14 @@ class ScreenReaderView(unittest.TestCase):
         spoken_after("ch", "ch(2x) = ch²x + sh²x")  # the same formula is told again
         listener.deregister("object:property-change:accessible-description")
 
-    def test_3_typing_goes_through_every_text(self):
+    def test_3_the_cover_leaves_the_tree_at_the_first_press(self):
+        p = self.pyatspi
+        self.press("sh")
+        wait_for(lambda: "" not in [a.name for a in self.all(p.ROLE_LABEL)], 5,
+                 "the cover gone from the tree")
+        self.assertEqual([a.name for a in self.all(p.ROLE_TEXT)], [ENTRY_NAME])
+
+    def test_4_typing_goes_through_every_text(self):
         cases = [
             # keys into an empty entry, the text, the caret
             (["-"], "1", 0),

@@ -26,4 +26,10 @@ void TGraphicControl::Invalidate()
         Parent()->InvalidateClientRect(BoundsRect());
 }
 
+void TGraphicControl::VisibleChanged()
+{
+    Invalidate();
+    AccessibleShownChanged(this);
+}
+
 }  // namespace vcl

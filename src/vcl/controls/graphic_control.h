@@ -27,7 +27,7 @@ protected:
     void Invalidate();
 
     void BoundsChanged() override { Invalidate(); }
-    void VisibleChanged() override { Invalidate(); }  // what lies under it changes
+    void VisibleChanged() override;  // what lies under it changes
     void FontChanged() override { Invalidate(); }
     void ColorChanged() override { Invalidate(); }
 };

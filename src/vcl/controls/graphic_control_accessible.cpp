@@ -123,6 +123,18 @@ void AccessibleDescriptionChanged(TGraphicControl* control)
     }
 }
 
+void AccessibleShownChanged(TGraphicControl* control)
+{
+    const auto found = Made().find(control);
+    if (found == Made().end())
+        return;
+    if (QAccessibleInterface* made = QAccessible::accessibleInterface(found->second)) {
+        QAccessibleEvent event(
+            made, control->Visible() ? QAccessible::ObjectShow : QAccessible::ObjectHide);
+        QAccessible::updateAccessibility(&event);
+    }
+}
+
 void ForgetAccessible(TGraphicControl* control)
 {
     const auto found = Made().find(control);

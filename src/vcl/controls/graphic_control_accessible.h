@@ -17,6 +17,9 @@ QAccessibleInterface* AccessibleFor(TGraphicControl* control, QWidget* client);
 // Tells a screen reader, if one has looked, that the control's description changed.
 void AccessibleDescriptionChanged(TGraphicControl* control);
 
+// Tells a screen reader, if one has looked, that the control was shown or hidden.
+void AccessibleShownChanged(TGraphicControl* control);
+
 // The control is going: so does its interface.
 void ForgetAccessible(TGraphicControl* control);
 

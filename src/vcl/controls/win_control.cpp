@@ -37,6 +37,11 @@ void TWinControl::SetFocus() { widget_->setFocus(Qt::OtherFocusReason); }
 
 void TWinControl::BoundsChanged() { widget_->setGeometry(BoundsRect()); }
 
+void TWinControl::SetAccessibleName(const std::string& name)
+{
+    widget_->setAccessibleName(QString::fromStdString(name));
+}
+
 void TWinControl::VisibleChanged() { widget_->setVisible(Visible()); }
 
 void TWinControl::FontChanged() { widget_->setFont(ResolveFontFace(*Font()).font); }

@@ -3,6 +3,8 @@
 
 #include "vcl/controls/control.h"
 
+#include <string>
+
 class QWidget;
 
 namespace vcl {
@@ -23,6 +25,9 @@ public:
     void SetFocus();
 
     QWidget* Widget() const { return widget_; }
+
+    // What a screen reader calls the control where no label names it.
+    void SetAccessibleName(const std::string& name);
 
 protected:
     void BoundsChanged() override;
