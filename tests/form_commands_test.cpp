@@ -298,6 +298,7 @@ TEST_F(MainFormTest, BadInputPastedIntoTheEntryEndsAsTheRulesSay)
             "5" + std::string(1'000'000, 'q') },
         { "full-width digits", "\xEF\xBC\x95", "1" },
         { "a tab before a digit", "\t5", "1" },
+        { "a line break before a digit: its first line is empty", "\n5", "" },
         { "a control character after a digit", "7\x01", "7\x01" },
         { "Cyrillic letters", "пять", "1" },
         { "a long run of zeros then 9", std::string(5000, '0') + "9",
