@@ -12,6 +12,8 @@
 #include <QPalette>
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 namespace {
 
 using vcl::TBitmapCanvas;
@@ -131,6 +133,47 @@ TEST(BitmapCanvas, BorderFillStopsAtItsBorderColour)
     canvas.FloodFill(5, 5, vcl::clBlack, vcl::TFillStyle::fsBorder);
     EXPECT_EQ(canvas.Pixels(10, 10), kRed);
     EXPECT_EQ(canvas.Pixels(0, 0), vcl::clWhite);
+}
+
+// State: a diamond of pixels that touch only at their corners, in the border
+// colour; a checkerboard. Action: a border fill from the diamond's middle; a
+// surface fill of one white square. Expected: a fill spreads to the four
+// pixels beside each pixel and never diagonally, so it stays inside the
+// diamond and leaves the other white squares alone, at either scale.
+TEST(BitmapCanvas, AFillSpreadsToTheFourNeighboursNeverDiagonally)
+{
+    const auto ring = [](int x, int y) { return std::abs(x - 15) + std::abs(y - 15); };
+    const auto dark = [](int x, int y) { return (x + y) % 2 == 1; };
+    for (double ratio : { 1.0, 2.0 }) {
+        SCOPED_TRACE(ratio);
+        TBitmapCanvas diamond(31, 31, ratio);
+        for (int y = 0; y < 31; ++y)
+            for (int x = 0; x < 31; ++x)
+                if (ring(x, y) == 8)
+                    diamond.SetPixels(x, y, vcl::clBlack);
+        diamond.Brush()->Color = kRed;
+        diamond.FloodFill(15, 15, vcl::clBlack, vcl::TFillStyle::fsBorder);
+        for (int y = 0; y < 31; ++y)
+            for (int x = 0; x < 31; ++x) {
+                const TColor expected
+                    = ring(x, y) < 8 ? kRed : (ring(x, y) == 8 ? vcl::clBlack : vcl::clWhite);
+                ASSERT_EQ(diamond.Pixels(x, y), expected) << x << ", " << y;
+            }
+
+        TBitmapCanvas board(8, 8, ratio);
+        for (int y = 0; y < 8; ++y)
+            for (int x = 0; x < 8; ++x)
+                if (dark(x, y))
+                    board.SetPixels(x, y, vcl::clBlack);
+        board.Brush()->Color = kRed;
+        board.FloodFill(2, 2, vcl::clWhite, vcl::TFillStyle::fsSurface);
+        for (int y = 0; y < 8; ++y)
+            for (int x = 0; x < 8; ++x) {
+                const TColor expected
+                    = x == 2 && y == 2 ? kRed : (dark(x, y) ? vcl::clBlack : vcl::clWhite);
+                ASSERT_EQ(board.Pixels(x, y), expected) << x << ", " << y;
+            }
+    }
 }
 
 // The rectangle a single character's cell covers, found as the pixels that are
