@@ -9,6 +9,8 @@ Two rules keep the tests steady on a busy machine and clean when they fail:
 - Every process is stopped by a cleanup registered as it starts (open_desktop,
   launch), so a set-up or a step that raises leaves nothing running."""
 import collections
+import ctypes
+import ctypes.util
 import json
 import os
 import shutil
@@ -136,9 +138,17 @@ class Desktop:
             return out.split()[0] if out else None
         return self.wait_for(search, seconds, "a window named " + name)
 
+    def wait_for_the_buttons_up(self):
+        """Returns once the server has seen every button sent go up. A window
+        manager that focuses on click holds the pointer's events back until
+        it has looked at the press, but not the keyboard's; so a key sent
+        right after a click could reach the program before the click does."""
+        self.wait_for(lambda: not buttons_down(self.display), what="the mouse buttons to be up")
+
     def click(self, window, x, y, button=1):
         self.run("xdotool", "mousemove", "--window", window, str(x), str(y))
         self.run("xdotool", "click", "--delay", "0", str(button))
+        self.wait_for_the_buttons_up()
 
     def drag(self, window, start, end, steps=10):
         """Press at start, move in steps to end, release: one xdotool run, so
@@ -151,11 +161,13 @@ class Desktop:
             words += move(start[0] + (end[0] - start[0]) * i // steps,
                           start[1] + (end[1] - start[1]) * i // steps)
         self.run("xdotool", *words, "mouseup", "1")
+        self.wait_for_the_buttons_up()
 
     def double_click(self, x, y, button=1):
         """A double click at a point of the screen, as one xdotool click."""
         self.run("xdotool", "mousemove", str(x), str(y), "click", "--repeat", "2", "--delay", "50",
                  str(button))
+        self.wait_for_the_buttons_up()
 
     def key(self, window, *keys):
         self.run("xdotool", "key", "--window", window, "--clearmodifiers", *keys)
@@ -187,6 +199,39 @@ class Desktop:
             if must:
                 raise
         return last[0]
+
+
+def _xlib():
+    """Xlib through ctypes, for the one question xdotool does not answer."""
+    xlib = ctypes.CDLL(ctypes.util.find_library("X11") or "libX11.so.6")
+    xlib.XOpenDisplay.restype = ctypes.c_void_p
+    xlib.XOpenDisplay.argtypes = [ctypes.c_char_p]
+    xlib.XDefaultRootWindow.restype = ctypes.c_ulong
+    xlib.XDefaultRootWindow.argtypes = [ctypes.c_void_p]
+    xlib.XQueryPointer.argtypes = [ctypes.c_void_p, ctypes.c_ulong] + \
+        [ctypes.POINTER(ctypes.c_ulong)] * 2 + [ctypes.POINTER(ctypes.c_int)] * 4 + \
+        [ctypes.POINTER(ctypes.c_uint)]
+    xlib.XCloseDisplay.argtypes = [ctypes.c_void_p]
+    return xlib
+
+
+def buttons_down(display):
+    """Whether the server at display has a mouse button down. A connection
+    of its own for each question: Xlib ends the process when the server of
+    an open connection goes away, and some tests end the server on purpose."""
+    xlib = _xlib()
+    connection = xlib.XOpenDisplay(display.encode())
+    if not connection:
+        raise RuntimeError("cannot open display " + display)
+    try:
+        windows = [ctypes.c_ulong() for _ in range(2)]
+        places = [ctypes.c_int() for _ in range(4)]
+        mask = ctypes.c_uint()
+        xlib.XQueryPointer(connection, xlib.XDefaultRootWindow(connection),
+                           *map(ctypes.byref, windows + places), ctypes.byref(mask))
+        return bool(mask.value & 0x1F00)  # Button1Mask .. Button5Mask
+    finally:
+        xlib.XCloseDisplay(connection)
 
 
 class Image:
@@ -318,6 +363,7 @@ class Weston:
         self.desktop.run("xdotool", "mousemove", "--window", self.window, "0", "0")
         self.desktop.run("xdotool", "mousemove", "--window", self.window, str(x), str(y))
         self.desktop.run("xdotool", "click", "--delay", "0", "1")
+        self.desktop.wait_for_the_buttons_up()
 
     def capture(self, path=None):
         return self.desktop.capture(self.window, path)
