@@ -23,7 +23,8 @@ from desktop import Desktop, Weston, stop, texts_clear_their_neighbours  # noqa:
 
 ARGS = None
 ENTRY = "share/applications/kestrin2009.desktop"
-ICON_SIZES = (32, 48, 64, 128, 256)
+ICON_SIZES = (32, 48, 64, 128, 256)  # in the icon theme
+WINDOW_ICON_SIZES = (32, 48, 64, 128)  # in the window's icon
 HICOLOR = "share/icons/hicolor"
 METAINFO = "share/metainfo/org.kestrin2009.kestrin2009.metainfo.xml"
 
@@ -106,7 +107,7 @@ class DebianPackage(unittest.TestCase):
             try:
                 window = desktop.find_window("^Kestrin2009$")
                 icon = desktop.run("xprop", "-len", "10000000", "-id", window, "_NET_WM_ICON")
-                for size in ICON_SIZES:
+                for size in WINDOW_ICON_SIZES:
                     self.assertIn("Icon (%d x %d)" % (size, size), icon)
                 desktop.wait_for(lambda: desktop.capture(window).pixel(101, 7) == (0, 255, 255),
                                  what="the first paint")

@@ -8,7 +8,6 @@
 #include "vcl/forms/start_notices.h"
 #include "vcl/raster/font_face.h"
 
-#include <QDir>
 #include <QFileInfo>
 #include <QIcon>
 #include <QImageReader>
@@ -53,17 +52,18 @@ void UseClassicStyle()
 namespace {
 
 // The application's icon, which its windows take, is the program's MAINICON
-// resource (a PNG) where the program carries one, with its renderings at other
-// sizes (MAINICON-48, ...) beside it, so that a desktop never has to enlarge
-// the small one. Each is read as a PNG without asking the image-format plugins
-// or the MIME database what it is: that costs a load of every plugin at
-// start-up.
+// resource (a PNG) where the program carries one, with its renderings at the
+// icon theme's larger sizes (MAINICON-48, ...) that it has, so that a desktop
+// never has to enlarge the small one. Each is read as a PNG without
+// asking the image-format plugins or the MIME database what it is: that costs
+// a load of every plugin at start-up. (Listing the resources to find them
+// would cost half a megabyte of peak memory.)
 void UseMainIcon()
 {
     QIcon icon;
-    const QDir resources(QStringLiteral(":/"));
-    for (const QString& name : resources.entryList({ QStringLiteral("MAINICON*") }, QDir::Files)) {
-        QImageReader reader(resources.filePath(name), "png");
+    for (const char* name :
+        { ":/MAINICON", ":/MAINICON-48", ":/MAINICON-64", ":/MAINICON-128", ":/MAINICON-256" }) {
+        QImageReader reader(QString::fromLatin1(name), "png");
         reader.setAutoDetectImageFormat(false);
         const QImage image = reader.read();
         if (!image.isNull())
