@@ -8,6 +8,7 @@
 #include "vcl/forms/start_notices.h"
 #include "vcl/raster/font_face.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QIcon>
 #include <QImageReader>
@@ -63,7 +64,10 @@ void UseMainIcon()
     QIcon icon;
     for (const char* name :
         { ":/MAINICON", ":/MAINICON-48", ":/MAINICON-64", ":/MAINICON-128", ":/MAINICON-256" }) {
-        QImageReader reader(QString::fromLatin1(name), "png");
+        const QString path = QString::fromLatin1(name);
+        if (!QFile::exists(path))  // a reader of a missing file writes to the standard error
+            continue;
+        QImageReader reader(path, "png");
         reader.setAutoDetectImageFormat(false);
         const QImage image = reader.read();
         if (!image.isNull())
