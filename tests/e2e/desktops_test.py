@@ -22,6 +22,7 @@ sys.path.insert(0, os.path.join(HERE, "..", "..", "tools"))
 from desktop import (PATIENCE, Weston, add_layout_argument, have_tools, launch,  # noqa: E402
                      load_layout, open_desktop, start_window_manager, stop)
 import make_picture  # noqa: E402
+from placement_test import outer_bounds  # noqa: E402
 
 ARGS = None
 
@@ -30,12 +31,13 @@ BLACK = (0, 0, 0)
 AQUA = (0, 255, 255)
 
 # Where things are in the window's client area, from the layout file.
-TITLE_BAND = FORMULA = PICTURE = ENTRY = BUTTONS = None
+TITLE_BAND = FORMULA = PICTURE = ENTRY = BUTTONS = WINDOW = None
 
 
 def take_layout(path):
-    global TITLE_BAND, FORMULA, PICTURE, ENTRY, BUTTONS
+    global TITLE_BAND, FORMULA, PICTURE, ENTRY, BUTTONS, WINDOW
     layout = load_layout(path)
+    WINDOW = tuple(layout["Form1"])
     TITLE_BAND, FORMULA, PICTURE = layout["Label1"], layout["Image1"], layout["Image2"]
     ENTRY = layout["Edit1"].centre
     BUTTONS = {"ch": layout["Button1"].centre, "th": layout["Button3"].centre}
@@ -63,6 +65,11 @@ MAXIMIZE_ON_MAP = """\
       <maximized>yes</maximized>
     </application>
   </applications>
+  <mouse>
+    <context name="Titlebar">
+      <mousebind button="Left" action="DoubleClick"><action name="ToggleMaximize"/></mousebind>
+    </context>
+  </mouse>
 </openbox_config>
 """
 
@@ -157,7 +164,9 @@ class DarkPalette(ProgramOnADesktop):
 
 
 class MaximizedStart(ProgramOnADesktop):
-    def test_a_window_manager_rule_maximizes_the_window_with_its_picture(self):
+    def start_maximized(self):
+        """The program under openbox with a rule that maximizes it as it maps
+        it; returns the desktop, the window and a check that it is maximized."""
         if not have_tools("openbox"):
             self.skipTest("openbox is not installed")
         rc = tempfile.NamedTemporaryFile("w", suffix=".xml", delete=False)
@@ -177,11 +186,27 @@ class MaximizedStart(ProgramOnADesktop):
                 and width > 1000
         desktop.wait_for(maximized, what="the window maximized")
         self.screenshot(desktop, window, "maximized-start", picture_painted)
+        return desktop, window, maximized
+
+    def test_a_window_manager_rule_maximizes_the_window_with_its_picture(self):
+        desktop, window, maximized = self.start_maximized()
         # Whatever the start-up does after the first paint, the window stays
         # maximized: a press comes after all of it.
         desktop.click(window, *BUTTONS["th"])
         self.screenshot(desktop, window, "maximized-th", bar_drawn)
         self.assertTrue(maximized())
+
+    def test_restoring_it_gives_the_designed_bounds(self):
+        desktop, window, maximized = self.start_maximized()
+        # A double click on the title bar, above the client area, restores it.
+        info = desktop.run("xwininfo", "-id", window)
+        y = int(info.split("Absolute upper-left Y:")[1].split()[0])
+        desktop.double_click(300, y // 2)
+        desktop.wait_for(lambda: not maximized(), 10, "the window restored")
+        try:
+            desktop.wait_for(lambda: outer_bounds(desktop, window) == WINDOW, 10, "the restored bounds")
+        except AssertionError:
+            self.assertEqual(outer_bounds(desktop, window), WINDOW)
 
 
 class KeypadEnter(ProgramOnADesktop):

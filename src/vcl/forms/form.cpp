@@ -4,6 +4,7 @@
 #include "vcl/controls/graphic_control.h"
 #include "vcl/controls/win_control.h"
 #include "vcl/forms/form_window.h"
+#include "vcl/forms/window_frame.h"
 #include "vcl/raster/font_face.h"
 #include "vcl/raster/system_colors.h"
 
@@ -11,6 +12,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <utility>
 
 namespace vcl {
@@ -88,8 +90,6 @@ void TForm::SetActiveControl(TWinControl* control)
 }
 
 bool TForm::Visible() const { return window_->isVisible(); }
-
-void TForm::Show() { window_->show(); }
 
 void TForm::Close() { window_->close(); }
 
@@ -198,49 +198,88 @@ void TForm::SetBounds(int left, int top, int width, int height)
     ApplyBounds();
 }
 
-QMargins TForm::FrameMargins() const
+// The window's bounds are its frame's; the client area inside the frame is
+// worked out in the screen's pixels, where the window manager draws the
+// frame, and given to Qt in whole layout pixels: at a scale of 2 a frame an
+// odd number of screen pixels high leaves the outer height one screen pixel
+// short of the layout's.
+QRect TForm::ClientFor(const QRect& bounds) const
 {
-    const QRect frame = window_->frameGeometry();
-    const QRect inner = window_->geometry();
-    return QMargins(inner.left() - frame.left(), inner.top() - frame.top(),
-        frame.right() - inner.right(), frame.bottom() - inner.bottom());
+    const double r = pixelRatio_;
+    const QRect outer(int(std::lround(bounds.x() * r)), int(std::lround(bounds.y() * r)),
+        int(std::lround(bounds.width() * r)), int(std::lround(bounds.height() * r)));
+    const QRect client = outer.marginsRemoved(frame_);
+    return QRect(int(std::lround(client.x() / r)), int(std::lround(client.y() / r)),
+        std::max(int(client.width() / r), 1), std::max(int(client.height() / r), 1));
 }
 
+QRect TForm::BoundsOf(const QRect& client) const
+{
+    const double r = pixelRatio_;
+    const QRect outer = QRect(int(std::lround(client.x() * r)), int(std::lround(client.y() * r)),
+        int(std::lround(client.width() * r)), int(std::lround(client.height() * r)))
+                            .marginsAdded(frame_);
+    return QRect(int(std::lround(outer.x() / r)), int(std::lround(outer.y() / r)),
+        int(std::lround(outer.width() / r)), int(std::lround(outer.height() / r)));
+}
+
+// The client area is put where it stands inside the frame, frame excluded,
+// so that Qt's own idea of the frame, which can lag behind, plays no part.
 void TForm::ApplyBounds()
 {
     applying_ = true;
-    const int width = bounds_.width() - margins_.left() - margins_.right();
-    const int height = bounds_.height() - margins_.top() - margins_.bottom();
-    asked_ = QSize(std::max(width, 1), std::max(height, 1));
-    window_->resize(asked_);
-    window_->move(bounds_.topLeft());  // a shown window's position is its frame's
+    const QRect client = ClientFor(bounds_);
+    asked_ = client.size();
+    window_->setGeometry(client);
     applying_ = false;
 }
 
-// Once shown, the window manager tells how large its frame is; the window is
-// then placed once more so that frame and all take the form's bounds. This is
-// the layer placing the window, not a size proposed to the form.
-bool TForm::SyncFrame()
+// Where the window manager says before the window is mapped which frame it
+// will draw, the window is mapped at its bounds, frame and all.
+void TForm::Show()
 {
-    if (!window_->isVisible())
+    if (!placed_ && !window_->isVisible())
+        if (const std::optional<QMargins> frame = AskWindowFrame(*window_)) {
+            frame_ = *frame;
+            ApplyBounds();
+        }
+    window_->show();
+}
+
+// Once shown and framed, the window is put at its bounds, frame included,
+// once. This is the layer placing the window, not a size proposed to the
+// form. The frame is known only once the window manager has told it: until
+// then the window is looked at again after every paint, move and resize.
+bool TForm::Place()
+{
+    if (placed_ || !painted_)
         return false;
-    const QMargins margins = FrameMargins();
-    if (margins == margins_)
+    const std::optional<QMargins> frame = WindowFrame(*window_);
+    if (!frame)
         return false;
-    margins_ = margins;
-    if (placed_)
-        return false;
+    frame_ = *frame;
     placed_ = true;
     // A window manager that gave the window a size of its own as it mapped it
     // (a rule of the user's that maximizes it) has decided: that size goes to
     // the form as a size request, and putting the window at its designed
-    // bounds would undo it. Qt may hear of the maximized state only after
-    // the new size, so a size other than the one asked for tells as well.
-    if ((window_->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen))
-        || window_->size() != asked_)
+    // bounds would undo it. Its state may reach Qt only after the new size,
+    // so a size other than the one asked for tells as well.
+    if (SizedByWindowManager(*window_) || window_->size() != asked_) {
+        normalBounds_ = bounds_;
+        ProposeWindowSize();
+        return false;
+    }
+    if (window_->geometry() == ClientFor(bounds_))
         return false;
     ApplyBounds();
     return true;
+}
+
+// After the placing, the frame is followed as the window manager changes it.
+void TForm::FollowFrame()
+{
+    if (const std::optional<QMargins> frame = WindowFrame(*window_))
+        frame_ = *frame;
 }
 
 void TForm::RunAfterFirstPaint(std::function<void()> task)
@@ -249,16 +288,17 @@ void TForm::RunAfterFirstPaint(std::function<void()> task)
 }
 
 // The window manager frames a window before it is first painted; the frame is
-// looked at then, once the paint is over, and the window is placed for good.
+// looked at once the paint is over.
 void TForm::WindowPainted()
 {
-    if (!placed_ && !syncQueued_) {
-        syncQueued_ = true;
+    painted_ = true;
+    if (!placed_ && !placeQueued_) {
+        placeQueued_ = true;
         QMetaObject::invokeMethod(
             window_.get(),
             [this] {
-                SyncFrame();
-                placed_ = true;
+                placeQueued_ = false;
+                Place();
             },
             Qt::QueuedConnection);
     }
@@ -285,15 +325,15 @@ void TForm::PixelRatioSeen(double ratio)
         RunHandler([&] { OnAfterMonitorDpiChanged(this, oldDpi, int(std::lround(96 * ratio))); });
 }
 
-void TForm::WindowResized()
+// The window's size, as the user or the window manager gave it, proposed to
+// the form.
+void TForm::ProposeWindowSize()
 {
-    if (applying_ || SyncFrame())
+    if (window_->size() == ClientFor(bounds_).size())
         return;
-    int width = window_->width() + margins_.left() + margins_.right();
-    int height = window_->height() + margins_.top() + margins_.bottom();
-    if (QSize(width, height) == bounds_.size())
-        return;
-    const QSize proposed(width, height);
+    const QSize proposed = BoundsOf(window_->geometry()).size();
+    int width = proposed.width();
+    int height = proposed.height();
     if (RaiseCanResize(width, height))
         bounds_.setSize(QSize(width, height));
     // A veto keeps the old size and an answer gives another: the window is
@@ -303,11 +343,56 @@ void TForm::WindowResized()
             window_.get(), [this] { ApplyBounds(); }, Qt::QueuedConnection);
 }
 
+// Before the window is placed, its sizes and places are the window manager's
+// business of mapping it, on the way to the ones the placing looks at.
+void TForm::WindowResized()
+{
+    if (applying_ || Place() || !placed_)
+        return;
+    FollowFrame();
+    ProposeWindowSize();
+}
+
+// A window the window manager maximized as it mapped it is restored to the
+// form's bounds: the window manager would restore it to where it mapped it,
+// which it chose before it framed it (at a maximized window's frame).
+void TForm::WindowStateChanged()
+{
+    restoring_ = false;
+    if (!normalBounds_ || (window_->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)))
+        return;
+    const QRect normal = *std::exchange(normalBounds_, std::nullopt);
+    FollowFrame();
+    int width = normal.width();
+    int height = normal.height();
+    if (RaiseCanResize(width, height))
+        bounds_ = QRect(normal.topLeft(), QSize(width, height));
+    else
+        bounds_.moveTopLeft(normal.topLeft());
+    restoring_ = true;
+    ApplyBounds();
+}
+
+// A maximized window's frame may have no borders, and the window manager
+// tells the restored one only after the new state: the window is put at its
+// bounds again in it.
+void TForm::WindowFrameChanged()
+{
+    if (!restoring_ || SizedByWindowManager(*window_))
+        return;
+    restoring_ = false;
+    FollowFrame();
+    ApplyBounds();
+}
+
 void TForm::WindowMoved()
 {
-    if (applying_ || SyncFrame())
+    if (applying_ || Place() || !placed_)
         return;
-    bounds_.moveTopLeft(window_->frameGeometry().topLeft());
+    FollowFrame();
+    if (window_->pos() == ClientFor(bounds_).topLeft())
+        return;
+    bounds_.moveTopLeft(BoundsOf(window_->geometry()).topLeft());
 }
 
 }  // namespace vcl

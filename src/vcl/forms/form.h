@@ -13,6 +13,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -99,22 +100,31 @@ private:
     void ClientMouseMove(TShiftState shift, int x, int y);
     void WindowResized();
     void WindowMoved();
+    void WindowStateChanged();
+    void WindowFrameChanged();
     void WindowPainted();
     void SystemColorsChanged();
 
     void FitClientToControls();
+    QRect ClientFor(const QRect& bounds) const;  // the client area inside bounds
+    QRect BoundsOf(const QRect& client) const;  // the bounds around a client area
     void ApplyBounds();
-    bool SyncFrame();
-    QMargins FrameMargins() const;
+    bool Place();
+    void FollowFrame();
+    void ProposeWindowSize();
+
     bool RaiseCanResize(int& width, int& height);
 
     std::unique_ptr<FormWindow> window_;
     FormClient* client_;
-    QMargins margins_;  // of the frame, once the window manager has told
+    QMargins frame_;  // in the screen's pixels, once the window manager has told
     bool applying_ = false;  // the layer itself is moving or sizing the window
+    bool painted_ = false;  // the window was shown and painted
     bool placed_ = false;  // the window was put at its bounds, frame included
     QSize asked_;  // the window's size the layer last asked for
-    bool syncQueued_ = false;  // the look at the frame after the first paint is on its way
+    std::optional<QRect> normalBounds_;  // to restore a window mapped maximized to
+    bool restoring_ = false;  // it was put there, its restored frame still to come
+    bool placeQueued_ = false;  // the look at the frame after a paint is on its way
     bool destroying_ = false;
     TFont font_;
     TColor color_ = clBtnFace;

@@ -2,6 +2,7 @@
 #include "vcl/forms/form_window.h"
 
 #include "vcl/forms/form.h"
+#include "vcl/forms/window_frame.h"
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -75,6 +76,20 @@ void FormWindow::moveEvent(QMoveEvent* event)
 {
     QScrollArea::moveEvent(event);
     form_.WindowMoved();
+}
+
+void FormWindow::changeEvent(QEvent* event)
+{
+    QScrollArea::changeEvent(event);
+    if (event->type() == QEvent::WindowStateChange)
+        form_.WindowStateChanged();
+}
+
+bool FormWindow::nativeEvent(const QByteArray& eventType, void* message, qintptr* result)
+{
+    if (TellsFrameChange(eventType, message))
+        form_.WindowFrameChanged();
+    return QScrollArea::nativeEvent(eventType, message, result);
 }
 
 }  // namespace vcl

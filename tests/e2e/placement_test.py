@@ -1,0 +1,151 @@
+#!/usr/bin/env python3
+# SPDX-License-Identifier: MIT
+"""Where the window stands after a start under a window manager (openbox):
+its outer bounds, frame and title bar included, must be the layout's, at
+every start, on a quiet machine and on a loaded one.
+
+    placement_test.py --program build/kestrin2009 --layout build/e2e-layout.json \
+                      [--starts 5] [--busy-loops 0]
+
+Each start runs the program on one desktop, waits for its first paint and then
+until its outer bounds have not changed for a second, and reads them. With
+--busy-loops the script loads the machine with that many busy processes of its
+own for the run (and ends them). Prints one line per wrong start and a count.
+"""
+import argparse
+import multiprocessing
+import os
+import subprocess
+import sys
+import time
+import unittest
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from desktop import Desktop, add_layout_argument, have_tools, load_layout, stop  # noqa: E402
+
+ARGS = None
+BLACK = (0, 0, 0)
+WHITE = (255, 255, 255)
+
+
+def outer_bounds(desktop, window):
+    """The window's outer bounds on the screen, (left, top, width, height),
+    from its client area and the frame extents the window manager set; None
+    before it has set them."""
+    extents = desktop.run("xprop", "-id", window, "_NET_FRAME_EXTENTS", check=False)
+    if "=" not in extents:
+        return None
+    left, right, top, bottom = (int(v) for v in extents.partition("=")[2].split(","))
+    info = desktop.run("xwininfo", "-id", window, check=False)
+    field = {line.split(":")[0].strip(): line.split(":", 1)[1].strip()
+             for line in info.splitlines() if ":" in line}
+    try:
+        x, y, w, h = (int(field[k]) for k in
+                      ("Absolute upper-left X", "Absolute upper-left Y", "Width", "Height"))
+    except (KeyError, ValueError):
+        return None
+    return (x - left, y - top, w + left + right, h + top + bottom)
+
+
+def first_painted(desktop, window, picture):
+    """The picture area as a fresh start leaves it: white but for (10, 10)."""
+    try:
+        image = desktop.capture(window)
+    except subprocess.CalledProcessError:
+        return False
+    return (image.pixel(picture.left + 10, picture.top + 10) == BLACK and
+            image.pixel(picture.left + 11, picture.top + 10) == WHITE)
+
+
+def one_start(desktop, program, picture, still=1.0, limit=20.0):
+    """Starts the program, waits for its first paint and for its outer bounds
+    to stay put for `still` seconds; returns the bounds at the first paint and
+    those it stayed at, and ends the program."""
+    process = subprocess.Popen([program], env=desktop.env(), stdout=subprocess.DEVNULL,
+                               stderr=subprocess.DEVNULL)
+    try:
+        window = desktop.find_window("^Kestrin2009$", limit)
+        desktop.wait_for(lambda: first_painted(desktop, window, picture), limit,
+                         "the window's first paint")
+        at_first_paint = outer_bounds(desktop, window)
+        deadline = time.monotonic() + limit
+        last, since = None, time.monotonic()
+        while time.monotonic() < deadline:
+            bounds = outer_bounds(desktop, window)
+            if bounds != last:
+                last, since = bounds, time.monotonic()
+            elif bounds and time.monotonic() - since >= still:
+                break
+            time.sleep(0.05)
+        return at_first_paint, last
+    finally:
+        stop(process)
+
+
+def busy():
+    while True:
+        pass
+
+
+class Load:
+    """That many busy processes while the block runs."""
+
+    def __init__(self, count):
+        self.count = count
+        self.processes = []
+
+    def __enter__(self):
+        for _ in range(self.count):
+            process = multiprocessing.Process(target=busy, daemon=True)
+            process.start()
+            self.processes.append(process)
+        return self
+
+    def __exit__(self, *exc):
+        for process in self.processes:
+            process.terminate()
+        for process in self.processes:
+            process.join(5)
+
+
+def starts(program, layout, count, busy_loops, report=print):
+    """The wrong ones of `count` starts, each as (number, bounds at the first
+    paint, bounds it stayed at); the designed bounds are the layout's window.
+    The window is to stand at them as it first shows, not move there later."""
+    designed = tuple(layout["Form1"])
+    wrong = []
+    with Load(busy_loops), Desktop("openbox") as desktop:
+        for number in range(1, count + 1):
+            first, stayed = one_start(desktop, program, layout["Image2"])
+            if (first, stayed) != (designed, designed):
+                wrong.append((number, first, stayed))
+                report("start %d: outer bounds %s at the first paint, then %s; designed %s"
+                       % (number, first, stayed, designed))
+    return wrong
+
+
+class PlacementAtStart(unittest.TestCase):
+    def test_every_start_puts_the_frame_at_the_designed_bounds(self):
+        if not have_tools("openbox"):
+            self.skipTest("openbox is not installed")
+        layout = load_layout(ARGS.layout)
+        wrong = starts(ARGS.program, layout, ARGS.starts, ARGS.busy_loops,
+                       report=lambda line: print(line, file=sys.stderr))
+        self.assertEqual(wrong, [], "%d of %d starts misplaced" % (len(wrong), ARGS.starts))
+
+
+def main():
+    global ARGS
+    parser = argparse.ArgumentParser()
+    parser.add_argument("--program", required=True)
+    parser.add_argument("--starts", type=int, default=5)
+    parser.add_argument("--busy-loops", type=int, default=0,
+                        help="load the machine with this many busy processes meanwhile")
+    add_layout_argument(parser)
+    ARGS, rest = parser.parse_known_args()
+    print("%d starts, %d busy loops" % (ARGS.starts, ARGS.busy_loops), file=sys.stderr)
+    unittest.main(argv=[sys.argv[0]] + rest, verbosity=2)
+
+
+if __name__ == "__main__":
+    main()
