@@ -172,8 +172,8 @@ class ScreenReaderView(unittest.TestCase):
     def test_3_the_cover_leaves_the_tree_at_the_first_press(self):
         p = self.pyatspi
         self.press("sh")
-        wait_for(lambda: "" not in [a.name for a in self.all(p.ROLE_LABEL)], 5,
-                 "the cover gone from the tree")
+        wait_for(lambda: "" not in [a.name for a in self.all(p.ROLE_LABEL)],
+                 what="the cover gone from the tree")
         self.assertEqual([a.name for a in self.all(p.ROLE_TEXT)], [ENTRY_NAME])
 
     def test_4_typing_goes_through_every_text(self):

@@ -44,7 +44,7 @@ class LosingTheDisplay(unittest.TestCase):
                 window = desktop.find_window("^Kestrin2009$")
                 if press:  # the faces and glyph cells of a formula are made by now
                     desktop.click(window, *LAYOUT["Button3"].centre)
-                    desktop.capture_until(window, None, bar_drawn, 20)
+                    desktop.capture_until(window, None, bar_drawn)
                 if how == "xkill":
                     desktop.run("xkill", "-id", window)
                 else:

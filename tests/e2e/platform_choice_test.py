@@ -46,7 +46,7 @@ class PlatformChoice(unittest.TestCase):
 
     def assert_shown(self, desktop, program, shown):
         """Waits until shown() is true or the program has ended; it must be the first."""
-        desktop.wait_for(lambda: program.poll() is not None or shown(), 30, "the window shown")
+        desktop.wait_for(lambda: program.poll() is not None or shown(), what="the window shown")
         self.assertIsNone(program.poll(), "ended: " + program.stderr.read()
                           if program.poll() is not None else "")
 
@@ -58,7 +58,7 @@ class PlatformChoice(unittest.TestCase):
                     program = self.start(desktop.env(QT_QPA_PLATFORM=platform))
                     self.assert_shown(desktop, program, lambda: window_named(desktop))
                     stop(program)
-                    desktop.wait_for(lambda: not window_named(desktop), 30, "the window gone")
+                    desktop.wait_for(lambda: not window_named(desktop), what="the window gone")
 
     def test_without_a_display_qt_would_reach_it_is_said_plainly(self):
         number = 32000
@@ -118,7 +118,7 @@ class PlatformChoice(unittest.TestCase):
                                       lambda: shows_title_band(desktop.capture(weston.window)))
                     stop(program)
                     desktop.capture_until(weston.window, None,
-                                          lambda image: not shows_title_band(image), 30)
+                                          lambda image: not shows_title_band(image))
 
 
 def main():

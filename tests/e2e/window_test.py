@@ -236,8 +236,13 @@ class ProgramWindowUnderAWindowManager(ProgramWindow):
         left, right, top, bottom = (int(v) for v in extents.split(","))
         expected = (WINDOW.left + left, WINDOW.top + top, WINDOW.width - left - right,
                     WINDOW.height - top - bottom)
-        self.desktop.wait_for(lambda: self.client_geometry() == expected,
-                              what="the frame at %d, %d and %d by %d outside" % WINDOW)
+        seen = []
+        try:
+            self.desktop.wait_for(lambda: seen.append(self.client_geometry()) or seen[-1] == expected,
+                                  what="the frame at %d, %d and %d by %d outside" % WINDOW)
+        except AssertionError as timeout:
+            self.fail("%s: the client area stayed at %s, not %s (frame %s)"
+                      % (timeout, seen[-1], expected, extents))
 
     def restart(self):
         """A fresh start of the program, so that its picture area is white again."""
