@@ -5,9 +5,11 @@
 #include "vcl/controls/edit.h"
 #include "vcl/controls/image.h"
 #include "vcl/controls/label.h"
+#include "vcl/controls/menus.h"
 #include "vcl/controls/scroll_bar.h"
 #include "vcl/forms/form.h"
 
+#include <memory>
 #include <string>
 
 // The program's one window: the entry for n, the four buttons, the formula
@@ -31,6 +33,11 @@ public:
     vcl::TLabel* Label4;  // the cover over the formula area until the first command
     vcl::TImage* Image2;  // the picture area
     vcl::TLabel* Label5;  // the credit line
+    vcl::TPopupMenu* PopupMenu1;  // the formula area's: the formula copied out
+    vcl::TMenuItem* CopyFormula1;  // as one line of text; Ctrl+C
+    vcl::TMenuItem* CopyLatex1;
+    vcl::TMenuItem* CopyMathML1;
+    vcl::TMenuItem* CopyPicture1;
 
     void Button1Click(vcl::TObject* Sender);
     void ScrollBar1Change(vcl::TObject* Sender);
@@ -41,6 +48,10 @@ public:
     void FormCanResize(vcl::TObject* Sender, int& NewWidth, int& NewHeight, bool& Resize);
     void Edit1Change(vcl::TObject* Sender);
     void FormAfterMonitorDpiChanged(vcl::TObject* Sender, int OldDPI, int NewDPI);
+    void CopyFormula1Click(vcl::TObject* Sender);
+    void CopyLatex1Click(vcl::TObject* Sender);
+    void CopyMathML1Click(vcl::TObject* Sender);
+    void CopyPicture1Click(vcl::TObject* Sender);
 
     // Paints the embedded picture into the picture area.
     void DrawPicture();
@@ -54,6 +65,7 @@ private:
     using Builder = std::string (*)(int);
 
     void CreateControls();
+    void CreateFormulaMenu();
     void WireEvents();
     // The first steps of every command: uncover the formula area, set the
     // display mode, read n.
@@ -61,6 +73,13 @@ private:
     // Each also tells a screen reader the formula now on show.
     void ShowLine(const char* function, Builder build);
     void ShowFraction(const char* function, Builder buildNumerator, Builder buildDenominator);
+    // The formula on show written out by `write` (a notation's), from the
+    // texts the hidden entries keep and the function and n of the last press.
+    template <typename Write> std::string WriteShownFormula(Write write);
+
+    std::unique_ptr<vcl::TPopupMenu> popupMenu1_;  // PopupMenu1, which no control owns
+    const char* shownFunction_ = "";
+    int shownN_ = 0;
 };
 
 extern TForm1* Form1;

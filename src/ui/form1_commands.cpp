@@ -18,12 +18,16 @@ int TForm1::StartCommand(int mode)
 {
     Label4->SetVisible(false);
     Button1->SetTag(mode);
+    for (int i = 0; i < PopupMenu1->Count(); ++i)
+        PopupMenu1->Items(i)->SetEnabled(true);
     return TextToInt(Edit1->Text());
 }
 
 void TForm1::ShowLine(const char* function, Builder build)
 {
     const int n = StartCommand(kModeLine);
+    shownFunction_ = function;
+    shownN_ = n;
     const std::string text = build(n);
     Edit2->SetText(text);
     render::DrawLine(*Image1->Canvas(), text, ScrollBar1->Position());
@@ -33,6 +37,8 @@ void TForm1::ShowLine(const char* function, Builder build)
 void TForm1::ShowFraction(const char* function, Builder buildNumerator, Builder buildDenominator)
 {
     const int n = StartCommand(kModeFraction);
+    shownFunction_ = function;
+    shownN_ = n;
     const std::string numerator = buildNumerator(n);
     Edit2->SetText(numerator);
     const std::string denominator = buildDenominator(n);

@@ -104,6 +104,27 @@ void TForm1::CreateControls()
     ScrollBar1->SetAccessibleName("прокрутка формулы");
 
     SetActiveControl(Button4);
+    CreateFormulaMenu();
+}
+
+// Nothing to copy until the first command: the items are enabled by it.
+void TForm1::CreateFormulaMenu()
+{
+    popupMenu1_ = std::make_unique<TPopupMenu>(this);
+    PopupMenu1 = popupMenu1_.get();
+    const auto item = [this](const char* caption) {
+        auto* made = new TMenuItem;
+        made->SetCaption(caption);
+        made->SetEnabled(false);
+        PopupMenu1->Add(made);
+        return made;
+    };
+    CopyFormula1 = item("Копировать формулу");
+    CopyFormula1->SetShortCut(ShortCut('C', ssCtrl));
+    CopyLatex1 = item("Копировать как LaTeX");
+    CopyMathML1 = item("Копировать как MathML");
+    CopyPicture1 = item("Копировать изображение");
+    Image1->SetPopupMenu(PopupMenu1);
 }
 
 void TForm1::WireEvents()
@@ -117,4 +138,8 @@ void TForm1::WireEvents()
     Button4->OnClick = Handler(this, &TForm1::Button4Click);
     ScrollBar1->OnChange = Handler(this, &TForm1::ScrollBar1Change);
     OnAfterMonitorDpiChanged = Handler(this, &TForm1::FormAfterMonitorDpiChanged);
+    CopyFormula1->OnClick = Handler(this, &TForm1::CopyFormula1Click);
+    CopyLatex1->OnClick = Handler(this, &TForm1::CopyLatex1Click);
+    CopyMathML1->OnClick = Handler(this, &TForm1::CopyMathML1Click);
+    CopyPicture1->OnClick = Handler(this, &TForm1::CopyPicture1Click);
 }

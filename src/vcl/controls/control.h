@@ -9,6 +9,8 @@
 
 namespace vcl {
 
+class TPopupMenu;
+
 // What every control has: bounds in its parent's client area, visibility, a
 // tag, a font and a colour. A control takes its parent's font and colour
 // until it is given its own. It may be destroyed at any time: it leaves its
@@ -27,6 +29,10 @@ public:
 
     int Tag() const { return tag_; }
     void SetTag(int tag) { tag_ = tag; }
+
+    // The menu the right mouse button opens on the control; none if null.
+    TPopupMenu* PopupMenu() const { return popupMenu_; }
+    void SetPopupMenu(TPopupMenu* menu) { popupMenu_ = menu; }
 
     TFont* Font() { return &font_; }
     bool ParentFont() const { return parentFont_; }
@@ -57,6 +63,7 @@ private:
     bool applyingParentFont_ = false;
     TColor color_ = clBtnFace;
     bool parentColor_ = true;
+    TPopupMenu* popupMenu_ = nullptr;
 };
 
 }  // namespace vcl

@@ -30,6 +30,7 @@ private:
     friend class TControl;
     friend class TGraphicControl;
     friend class TWinControl;
+    friend class TPopupMenu;
 
     virtual QWidget* ClientWidget() const = 0;
     virtual const TFont& ControlFont() const = 0;

@@ -3,6 +3,7 @@
 
 #include "vcl/controls/image.h"
 #include "vcl/controls/label.h"
+#include "vcl/controls/menus.h"
 #include "vcl/controls/win_control.h"
 
 #include <QAccessible>
@@ -15,7 +16,10 @@
 namespace vcl {
 namespace {
 
-class GraphicControlAccessible final : public QAccessibleInterface {
+// A control with a popup menu offers it as the show-menu action, so that a
+// screen reader user opens it without a mouse.
+class GraphicControlAccessible final : public QAccessibleInterface,
+                                       public QAccessibleActionInterface {
 public:
     GraphicControlAccessible(TGraphicControl* control, QWidget* client)
         : control_(control), client_(client)
@@ -64,6 +68,27 @@ public:
         return QString();
     }
     void setText(QAccessible::Text, const QString&) override { }
+
+    void* interface_cast(QAccessible::InterfaceType type) override
+    {
+        if (type == QAccessible::ActionInterface && control_->PopupMenu())
+            return static_cast<QAccessibleActionInterface*>(this);
+        return nullptr;
+    }
+    QStringList actionNames() const override
+    {
+        return control_->PopupMenu() ? QStringList { showMenuAction() } : QStringList();
+    }
+    QStringList keyBindingsForAction(const QString&) const override { return {}; }
+    void doAction(const QString& name) override
+    {
+        TPopupMenu* menu = control_->PopupMenu();
+        if (!menu || name != showMenuAction() || !client_)
+            return;
+        const QPoint at = rect().topLeft();
+        menu->SetPopupComponent(control_);
+        menu->Popup(at.x(), at.y());
+    }
 
     QRect rect() const override
     {

@@ -1,9 +1,12 @@
 // SPDX-License-Identifier: MIT
 #include "vcl/forms/form_window.h"
 
+#include "vcl/controls/graphic_control.h"
+#include "vcl/controls/menus.h"
 #include "vcl/forms/form.h"
 #include "vcl/forms/window_frame.h"
 
+#include <QContextMenuEvent>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -51,6 +54,23 @@ void FormClient::mouseMoveEvent(QMouseEvent* event)
     const QPoint at = event->position().toPoint();
     form_.ClientMouseMove(ShiftState(*event), at.x(), at.y());
     QWidget::mouseMoveEvent(event);
+}
+
+// The control painted last at the point is the one under the pointer: a
+// control without a menu of its own (the cover) opens none for what it hides.
+void FormClient::contextMenuEvent(QContextMenuEvent* event)
+{
+    const std::vector<TGraphicControl*>& controls = GraphicControls();
+    for (auto control = controls.rbegin(); control != controls.rend(); ++control) {
+        if (!(*control)->Visible() || !(*control)->BoundsRect().contains(event->pos()))
+            continue;
+        if (TPopupMenu* menu = (*control)->PopupMenu()) {
+            menu->SetPopupComponent(*control);
+            menu->Popup(event->globalPos().x(), event->globalPos().y());
+        }
+        return;
+    }
+    QWidget::contextMenuEvent(event);
 }
 
 void FormClient::changeEvent(QEvent* event)

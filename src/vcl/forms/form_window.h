@@ -11,7 +11,8 @@ namespace vcl {
 class TForm;
 class TGraphicControl;
 
-// The form's client area: paints the graphic controls and reports mouse moves.
+// The form's client area: paints the graphic controls, reports mouse moves
+// and opens the popup menu of the graphic control the right button is pressed on.
 class FormClient final : public QWidget {
 public:
     explicit FormClient(TForm& form);
@@ -22,6 +23,7 @@ public:
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
     void changeEvent(QEvent* event) override;
 
 private:

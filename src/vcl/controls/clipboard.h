@@ -1,0 +1,29 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace vcl {
+
+class TBitmapCanvas;
+
+// The desktop's clipboard. Whatever is put on it replaces what was there, and
+// other programs read it in the formats it was offered in. (On X11 they can
+// read it only while this program runs.)
+class TClipboard {
+public:
+    // Plain text, UTF-8.
+    std::string AsText() const;
+    void SetAsText(const std::string& text);
+    // One content in several formats at once: MIME types with their bytes
+    // ("text/plain" is offered as the desktop's text formats too).
+    void SetAsFormats(const std::vector<std::pair<std::string, std::string>>& formats);
+    // The bitmap's device pixels, offered as image/png.
+    void Assign(const TBitmapCanvas& picture);
+};
+
+TClipboard* Clipboard();
+
+}  // namespace vcl

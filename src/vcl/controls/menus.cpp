@@ -1,0 +1,87 @@
+// SPDX-License-Identifier: MIT
+#include "vcl/controls/menus.h"
+
+#include "vcl/controls/control_parent.h"
+#include "vcl/controls/latin_shortcuts.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QWidget>
+
+namespace vcl {
+
+TShortCut ShortCut(char key, TShiftState shift)
+{
+    int combination = key;
+    if (shift & ssShift)
+        combination |= Qt::ShiftModifier;
+    if (shift & ssCtrl)
+        combination |= Qt::ControlModifier;
+    if (shift & ssAlt)
+        combination |= Qt::AltModifier;
+    return combination;
+}
+
+TMenuItem::TMenuItem() : action_(std::make_unique<QAction>())
+{
+    // A shortcut of the form, not of the menu alone, which is hidden nearly always.
+    action_->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+    QObject::connect(
+        action_.get(), &QAction::triggered, [this] { RunHandler([this] { Click(); }); });
+}
+
+TMenuItem::~TMenuItem() = default;
+
+std::string TMenuItem::Caption() const { return action_->text().toStdString(); }
+
+void TMenuItem::SetCaption(const std::string& caption)
+{
+    action_->setText(QString::fromStdString(caption));
+}
+
+bool TMenuItem::Enabled() const { return action_->isEnabled(); }
+
+void TMenuItem::SetEnabled(bool enabled) { action_->setEnabled(enabled); }
+
+void TMenuItem::SetShortCut(TShortCut shortCut)
+{
+    shortCut_ = shortCut;
+    action_->setShortcut(QKeySequence(shortCut));
+    WatchNonLatinShortcuts();
+}
+
+void TMenuItem::Click()
+{
+    if (Enabled() && OnClick)
+        OnClick(this);
+}
+
+TPopupMenu::TPopupMenu(ControlParent* owner)
+    : owner_(owner), menu_(new QMenu(owner ? owner->ClientWidget() : nullptr))
+{
+}
+
+TPopupMenu::~TPopupMenu()
+{
+    items_.clear();  // each action leaves the widgets it was added to
+    delete menu_;
+}
+
+QMenu* TPopupMenu::Menu() const { return menu_; }
+
+void TPopupMenu::Add(TMenuItem* item)
+{
+    items_.emplace_back(item);
+    menu_->addAction(item->action_.get());
+    if (owner_)
+        owner_->ClientWidget()->addAction(item->action_.get());
+}
+
+void TPopupMenu::Popup(int X, int Y)
+{
+    if (OnPopup)
+        RunHandler([this] { OnPopup(this); });
+    menu_->popup(QPoint(X, Y));
+}
+
+}  // namespace vcl

@@ -1,0 +1,82 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "vcl/controls/object.h"
+
+#include <QPointer>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+class QAction;
+class QMenu;
+
+namespace vcl {
+
+class ControlParent;
+class TControl;
+
+// A key with its modifiers, as a menu item's shortcut: ShortCut('C', ssCtrl).
+using TShortCut = int;
+TShortCut ShortCut(char key, TShiftState shift);
+
+// One command of a popup menu: a caption, whether it can be chosen, a
+// shortcut that runs it from anywhere in the menu's form (unless the control
+// with the focus takes that key for itself, as an entry takes Ctrl+C), and
+// what it does.
+class TMenuItem : public TObject {
+public:
+    TMenuItem();
+    ~TMenuItem() override;
+
+    std::string Caption() const;
+    void SetCaption(const std::string& caption);
+    bool Enabled() const;
+    void SetEnabled(bool enabled);
+    TShortCut ShortCut() const { return shortCut_; }
+    void SetShortCut(TShortCut shortCut);
+
+    TNotifyEvent OnClick;
+    // Runs OnClick, if the item is enabled.
+    void Click();
+
+private:
+    friend class TPopupMenu;
+    std::unique_ptr<QAction> action_;
+    TShortCut shortCut_ = 0;
+};
+
+// The menu the right mouse button opens on a control (its PopupMenu): the
+// items in the order they were added. Its shortcuts work while the form
+// has the focus.
+class TPopupMenu : public TObject {
+public:
+    explicit TPopupMenu(ControlParent* owner);
+    ~TPopupMenu() override;
+
+    // The menu keeps the item.
+    void Add(TMenuItem* item);
+    int Count() const { return int(items_.size()); }
+    TMenuItem* Items(int index) const { return items_[std::size_t(index)].get(); }
+
+    // Opens the menu with its top-left at screen point (X, Y), the menu
+    // raising OnPopup first; it stays open while the program runs on.
+    void Popup(int X, int Y);
+    // The control the menu was last opened on.
+    TControl* PopupComponent() const { return popupComponent_; }
+    void SetPopupComponent(TControl* control) { popupComponent_ = control; }
+
+    TNotifyEvent OnPopup;
+
+    // The Qt side, for tests.
+    QMenu* Menu() const;
+
+private:
+    ControlParent* owner_;
+    QPointer<QMenu> menu_;  // the form's window may take it down first
+    std::vector<std::unique_ptr<TMenuItem>> items_;
+    TControl* popupComponent_ = nullptr;
+};
+
+}  // namespace vcl

@@ -1,0 +1,209 @@
+// SPDX-License-Identifier: MIT
+// The formula copied out of the window: the formula area's menu, Ctrl+C, and
+// the picture of the whole formula.
+#include "form_fixture.h"
+
+#include "engine/expansion.h"
+#include "render/formula_renderer.h"
+#include "ui/form1_areas.h"
+#include "ui/formula_picture.h"
+#include "vcl/controls/menus.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QMenu>
+#include <QMimeData>
+
+#include <map>
+#include <string>
+
+namespace {
+
+using namespace vcl;
+
+QString ClipboardText() { return QApplication::clipboard()->text(); }
+
+// A right click at (x, y) of the formula area, as the window system reports it.
+void RightClickFormulaArea(int x = 100, int y = 50)
+{
+    QWidget* client = Form1->ClientWidget();
+    const QPoint at(kFormulaArea.left + x, kFormulaArea.top + y);
+    QContextMenuEvent event(QContextMenuEvent::Mouse, at, client->mapToGlobal(at));
+    QApplication::sendEvent(client, &event);
+}
+
+bool MenuOpen() { return Form1->PopupMenu1->Menu()->isVisible(); }
+
+void CloseMenu() { Form1->PopupMenu1->Menu()->hide(); }
+
+// State: the window as it starts, the cover over the formula area.
+// Action: a right click on the area, Ctrl+C on the focused button; then a
+// press of th and the same. Expected: no menu and the clipboard as it was
+// under the cover; then the menu with its four items in order, enabled.
+TEST_F(MainFormTest, TheMenuOpensOnTheFormulaOnceTheCoverIsGone)
+{
+    Show();
+    QApplication::clipboard()->setText("as it was");
+    TPopupMenu* menu = Form1->PopupMenu1;
+    ASSERT_EQ(Form1->Image1->PopupMenu(), menu);
+    ASSERT_EQ(menu->Count(), 4);
+    const char* captions[] = { "Копировать формулу", "Копировать как LaTeX",
+        "Копировать как MathML", "Копировать изображение" };
+    for (int i = 0; i < 4; ++i)
+        EXPECT_EQ(menu->Items(i)->Caption(), captions[i]);
+
+    RightClickFormulaArea();
+    EXPECT_FALSE(MenuOpen());
+    Form1->Button4->Widget()->setFocus();
+    QTest::keyClick(Form1->Button4->Widget(), Qt::Key_C, Qt::ControlModifier);
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_FALSE(menu->Items(i)->Enabled());
+        menu->Items(i)->Click();
+    }
+    EXPECT_EQ(ClipboardText(), "as it was");
+
+    Click(Form1->Button3);
+    RightClickFormulaArea();
+    EXPECT_TRUE(MenuOpen());
+    EXPECT_EQ(Form1->PopupMenu1->PopupComponent(), Form1->Image1);
+    for (int i = 0; i < 4; ++i)
+        EXPECT_TRUE(menu->Items(i)->Enabled());
+    CloseMenu();
+}
+
+// State: th pressed with n = 2, then the entry changed to 5 and the formula
+// scrolled to 50. Action: each item chosen. Expected: each form of the whole
+// th(2x) on the clipboard, MathML in its three formats.
+TEST_F(MainFormTest, EachItemCopiesTheWholeFormulaOfTheLastPress)
+{
+    Show();
+    Form1->Edit1->SetText("2");
+    Click(Form1->Button3);
+    Form1->Edit1->SetText("5");
+    Form1->ScrollBar1->SetPosition(50);
+
+    Form1->CopyFormula1->Click();
+    EXPECT_EQ(ClipboardText().toStdString(), "th(2x) = (2·th x) / (1 + th²x)");
+    Form1->CopyLatex1->Click();
+    EXPECT_EQ(ClipboardText().toStdString(),
+        "\\operatorname{th}(2x) = \\frac{2\\operatorname{th}x}{1+\\operatorname{th}^{2}x}");
+    Form1->CopyMathML1->Click();
+    const QMimeData* data = QApplication::clipboard()->mimeData();
+    const QByteArray mathml = data->data("application/mathml+xml");
+    EXPECT_TRUE(mathml.startsWith("<math xmlns=\"http://www.w3.org/1998/Math/MathML\""));
+    EXPECT_TRUE(mathml.contains("<mfrac>"));
+    EXPECT_EQ(data->data("text/html"), mathml);
+    EXPECT_EQ(data->text().toUtf8(), mathml);
+}
+
+// State: ch pressed with n = 20. Action: Ctrl+C with the focus on a button,
+// on the scroll bar, then in the entry with its text selected. Expected: the
+// formula's line from the button and the scroll bar; the entry's own text
+// from the entry.
+TEST_F(MainFormTest, CtrlCCopiesTheFormulaExceptInTheEntry)
+{
+    Show();
+    Form1->Edit1->SetText("20");
+    Click(Form1->Button1);
+    const std::string line = "ch(20x) = ch²⁰x + 190·ch¹⁸x·sh²x";
+    for (TWinControl* control :
+        std::initializer_list<TWinControl*> { Form1->Button2, Form1->ScrollBar1 }) {
+        QApplication::clipboard()->setText("as it was");
+        control->Widget()->setFocus();
+        QTest::keyClick(control->Widget(), Qt::Key_C, Qt::ControlModifier);
+        EXPECT_EQ(ClipboardText().toStdString().substr(0, line.size()), line);
+    }
+    QWidget* entry = Form1->Edit1->Widget();
+    entry->setFocus();
+    QTest::keyClick(entry, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(entry, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(ClipboardText(), "20");
+}
+
+// The formula drawn at position 0 on a bitmap wider than any formula needs.
+TBitmapCanvas DrawnWide(
+    bool fraction, const std::string& line, const std::string& denominator, double ratio)
+{
+    TBitmapCanvas wide(4000, kFormulaArea.height, ratio);
+    if (fraction)
+        render::DrawFraction(wide, line, denominator, 0);
+    else
+        render::DrawLine(wide, line, 0);
+    return wide;
+}
+
+// State: ch(20x), sh(20x), th(20x), th(1x) and a blank ch(0x) on show, at 1x
+// and 2x. Action: the picture copied. Expected: the clipboard's picture is the
+// formula as drawn on a bitmap far wider than the formula, cut nowhere but in
+// the white beyond its last pixel, in device pixels; so in its first 367
+// columns it is the area at position 0 (whose rows below it are white). The
+// blank formula gives the blank area.
+TEST_F(MainFormTest, ThePictureIsTheWholeFormulaAsTheAreaDrawsIt)
+{
+    struct Case {
+        void (TForm1::*press)(TObject*);
+        const char* n;
+        bool fraction;
+        std::string line, denominator;
+    };
+    const Case cases[] = {
+        { &TForm1::Button1Click, "20", false, engine::ChExpansion(20), "" },
+        { &TForm1::Button2Click, "20", false, engine::ShExpansion(20), "" },
+        { &TForm1::Button3Click, "20", true, engine::ThNumerator(20), engine::ThDenominator(20) },
+        { &TForm1::Button3Click, "1", true, engine::ThNumerator(1), engine::ThDenominator(1) },
+        { &TForm1::Button1Click, "", false, "", "" },
+    };
+    std::map<const Case*, QSize> sizes;
+    for (double ratio : { 1.0, 2.0 }) {
+        Form1->PixelRatioSeen(ratio);  // the window unshown, so that no paint says otherwise
+        for (const Case& c : cases) {
+            SCOPED_TRACE(testing::Message() << "n = \"" << c.n << "\", ratio " << ratio);
+            Form1->Edit1->SetText(c.n);
+            (Form1->*c.press)(Form1->Button1);
+            Form1->CopyPicture1->Click();
+            const QImage picture = QApplication::clipboard()->image();
+            const QImage wide = DrawnWide(c.fraction, c.line, c.denominator, ratio).Image();
+            ASSERT_FALSE(picture.isNull());
+            const QSize layoutSize = picture.size() / ratio;
+            const auto [sized, first] = sizes.try_emplace(&c, layoutSize);
+            EXPECT_EQ(layoutSize, sized->second) << "its size in layout pixels at 1x";
+            if (c.line.empty() && c.denominator.empty()) {
+                EXPECT_EQ(picture.size(), QSize(367, 117) * ratio);
+                EXPECT_EQ(picture.pixel(0, 0), qRgb(255, 255, 255));
+                continue;
+            }
+            // White beyond: a margin of at least 4 layout pixels right and below.
+            const int margin = int(4 * ratio);
+            ASSERT_LE(picture.width(), wide.width());
+            ASSERT_LE(picture.height(), wide.height());
+            for (int y = 0; y < wide.height(); ++y) {
+                for (int x = 0; x < wide.width(); ++x) {
+                    const QRgb drawn = wide.pixel(x, y);
+                    const bool inside = x < picture.width() && y < picture.height();
+                    if (inside) {
+                        ASSERT_EQ(picture.pixel(x, y), drawn) << x << ", " << y;
+                    }
+                    if (!inside || x >= picture.width() - margin
+                        || y >= picture.height() - margin) {
+                        ASSERT_EQ(drawn, qRgb(255, 255, 255)) << "cut at " << x << ", " << y;
+                    }
+                }
+            }
+            if (c.line.size() < 100)
+                continue;
+            EXPECT_GT(picture.width(), 2 * 367 * ratio);
+            const QImage area = FormulaArea().Image();  // at position 0
+            for (int y = 0; y < area.height(); ++y) {
+                for (int x = 0; x < area.width(); ++x) {
+                    const QRgb expected
+                        = y < picture.height() ? picture.pixel(x, y) : qRgb(255, 255, 255);
+                    ASSERT_EQ(area.pixel(x, y), expected) << "area " << x << ", " << y;
+                }
+            }
+        }
+    }
+    Form1->PixelRatioSeen(1.0);
+}
+
+}  // namespace
