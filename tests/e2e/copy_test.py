@@ -1,0 +1,302 @@
+#!/usr/bin/env python3
+# SPDX-License-Identifier: MIT
+"""End-to-end: the formula copied out of the real window under Xvfb, read
+back from the X clipboard with xclip while the program runs (an X clipboard
+lives as long as its owner). The formula area's menu chosen item by item
+with the keyboard, Ctrl+C on a button and on the scroll bar in the US and the
+Russian layout, the entry's own Ctrl+C, nothing under the cover, and the
+picture at 200 %.
+
+    copy_test.py --program build/kestrin2009 --forms build/tests/notation_forms \
+                 --artifacts build/e2e-artifacts --layout build/e2e-layout.json
+
+The steps run in order on one running program; the run stops at the first failure.
+"""
+import argparse
+import json
+import os
+import subprocess
+import sys
+import unittest
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, HERE)
+from desktop import (Image, add_layout_argument, launch, load_layout, merge_resources,  # noqa: E402
+                     open_desktop, unscaled_env)
+
+ARGS = None
+WHITE = (255, 255, 255)
+SENTINEL = "as it was"
+ITEMS = ("text", "latex", "mathml", "picture")  # the menu's items, in order
+FORMULA = ENTRY = CH_BUTTON = SCROLL_RIGHT_ARROW = None
+
+
+def take_layout(path):
+    global FORMULA, ENTRY, CH_BUTTON, SCROLL_RIGHT_ARROW
+    layout = load_layout(path)
+    FORMULA, ENTRY, CH_BUTTON = layout["Image1"], layout["Edit1"].centre, layout["Button1"].centre
+    bar = layout["ScrollBar1"]
+    SCROLL_RIGHT_ARROW = (bar.right - 8, bar.centre[1])
+
+
+class AreaView:
+    """The formula area of a screenshot, in its own device pixels."""
+
+    def __init__(self, image, left, top, width, height):
+        self.image, self.left, self.top, self.width, self.height = image, left, top, width, height
+
+    def pixel(self, x, y):
+        return self.image.pixel(self.left + x, self.top + y)
+
+    def rows(self):
+        return self.image.region(self.left, self.top, self.width, self.height)
+
+    def has_black(self):
+        return any(p == (0, 0, 0) for row in self.rows() for p in row)
+
+
+def forms_of(function, n):
+    out = subprocess.run([ARGS.forms], capture_output=True, text=True, check=True).stdout
+    for line in out.splitlines():
+        form = json.loads(line)
+        if (form["function"], form["n"]) == (function, n):
+            return form
+    raise LookupError((function, n))
+
+
+def png_image(data):
+    ppm = subprocess.run(["convert", "png:-", "ppm:-"], input=data, capture_output=True,
+                         check=True, timeout=60).stdout
+    return Image.from_ppm(ppm)
+
+
+class Clipboard:
+    """The display's CLIPBOARD selection as another program reads it."""
+
+    def __init__(self, test, desktop):
+        self.test, self.desktop = test, desktop
+
+    def read(self, target="UTF8_STRING"):
+        result = subprocess.run(["xclip", "-selection", "clipboard", "-o", "-t", target],
+                                env=self.desktop.env(), capture_output=True, timeout=60)
+        return result.stdout if result.returncode == 0 else None
+
+    def text(self):
+        data = self.read()
+        return data.decode() if data is not None else None
+
+    def targets(self):
+        return (self.read("TARGETS") or b"").decode().split()
+
+    def put_sentinel(self):
+        """Another program takes the clipboard, and keeps it until it is taken back."""
+        xclip = launch(self.test.addClassCleanup,
+                       ["xclip", "-selection", "clipboard", "-i", "-quiet"],
+                       env=self.desktop.env(), stdin=subprocess.PIPE)
+        xclip.stdin.write(SENTINEL.encode())
+        xclip.stdin.close()
+        self.desktop.wait_for(lambda: self.text() == SENTINEL, what="the sentinel on the clipboard")
+
+    def changed(self):
+        """Waits until the program has taken the clipboard: its text, or the
+        targets it offers when it offers no text."""
+        def taken():
+            targets = self.targets()
+            if "UTF8_STRING" not in targets:
+                return targets
+            text = self.text()
+            return text if text != SENTINEL else None
+        return self.desktop.wait_for(taken, what="the program to take the clipboard")
+
+
+class ProgramOnADesktop:
+    """The program on a desktop at a scale, driven as a person would."""
+    ratio = 1
+
+    @classmethod
+    def setUpClass(cls):
+        cls.desktop = open_desktop(cls.addClassCleanup)
+        cls.clipboard = Clipboard(cls, cls.desktop)
+        cls.artifacts = os.path.join(ARGS.artifacts, "copy")
+        os.makedirs(cls.artifacts, exist_ok=True)
+        cls.ch20 = forms_of("ch", 20)
+        cls.start(cls.desktop.env())
+
+    @classmethod
+    def start(cls, env):
+        cls.program = launch(cls.addClassCleanup, [ARGS.program], env=env)
+        cls.window = cls.desktop.find_window("^Kestrin2009$")
+        # The picture area's first paint: the window is up and drawn.
+        cls.desktop.wait_for(lambda: cls.visible_windows() == 1, what="the window")
+
+    @classmethod
+    def visible_windows(cls):
+        """The program's mapped windows: its own, and a menu while one is open."""
+        out = cls.desktop.run("xdotool", "search", "--onlyvisible", "--class", "^kestrin2009$",
+                              check=False)
+        return len(out.split())
+
+    def at(self, point):
+        return tuple(round(v * self.ratio) for v in point)
+
+    def click(self, point, button=1):
+        self.desktop.click(self.window, *self.at(point), button=button)
+
+    def keys(self, *keys):
+        """Keys pressed as on the keyboard (XTEST), to whatever has the focus
+        or has grabbed the keyboard, as an open menu has."""
+        self.desktop.run("xdotool", "key", "--delay", "20", *keys)
+
+    def area_shot(self, name):
+        """The formula area on the screen; its corner stands where the
+        window's painter rounds it."""
+        image = self.desktop.capture(self.window, os.path.join(self.artifacts, name + ".png"))
+        left, top = (int(v * self.ratio + 0.5) for v in (FORMULA.left, FORMULA.top))
+        return AreaView(image, left, top, FORMULA.width * self.ratio, FORMULA.height * self.ratio)
+
+    def press_ch_20(self):
+        self.click(ENTRY)
+        self.keys("ctrl+a", "BackSpace", "2", "0")
+        self.click(CH_BUTTON)
+        self.desktop.wait_for(lambda: self.area_shot("ch-20").has_black(), what="ch(20x) drawn")
+
+    def menu_window(self):
+        out = self.desktop.run("xdotool", "search", "--onlyvisible", "--class", "^kestrin2009$",
+                               check=False)
+        others = [w for w in out.split() if int(w) != int(self.window)]
+        return others[0] if others else None
+
+    def choose(self, item):
+        """Opens the formula area's menu with the right button and clicks
+        the item, each of the four a quarter of the menu's height."""
+        def opened():
+            # Qt drops a press that comes just after a menu closed: press again.
+            self.click((FORMULA.left + 100, FORMULA.top + 50), button=3)
+            try:
+                return self.desktop.wait_for(self.menu_window, 1)
+            except AssertionError:
+                return None
+        menu = self.desktop.wait_for(opened, what="the menu to open")
+        geometry = self.desktop.run("xdotool", "getwindowgeometry", menu)
+        height = int(geometry.split("Geometry:")[1].split()[0].split("x")[1])
+        self.desktop.run("xdotool", "mousemove", "--window", menu, "20",
+                         str(int(height * (ITEMS.index(item) + 0.5) / len(ITEMS))), "click", "1")
+        self.desktop.wait_for(lambda: self.visible_windows() == 1, what="the menu to close")
+
+    def copied_picture(self):
+        self.clipboard.put_sentinel()
+        self.choose("picture")
+        self.clipboard.changed()
+        self.assertIn("image/png", self.clipboard.targets())
+        return png_image(self.clipboard.read("image/png"))
+
+
+
+class CopyOut(ProgramOnADesktop, unittest.TestCase):
+    def test_01_under_the_cover_nothing_is_copied(self):
+        self.clipboard.put_sentinel()
+        self.click((FORMULA.left + 100, FORMULA.top + 50), button=3)
+        self.keys("Down", "Return", "ctrl+c")  # the focus is on the last button
+        # Once a press is drawn, the events before it have been handled.
+        self.press_ch_20()
+        self.assertEqual(self.visible_windows(), 1, "a menu opened under the cover")
+        self.assertEqual(self.clipboard.text(), SENTINEL)
+
+    def test_02_each_item_copies_the_whole_formula_whatever_the_scroll(self):
+        at_zero = self.area_shot("ch-20-position-0")
+        for _ in range(5):
+            self.click(SCROLL_RIGHT_ARROW)
+        self.desktop.wait_for(lambda: self.area_shot("ch-20-scrolled").rows() != at_zero.rows(),
+                              what="the formula to pan")
+        for item, form in (("text", "text"), ("latex", "latex")):
+            self.clipboard.put_sentinel()
+            self.choose(item)
+            self.assertEqual(self.clipboard.changed(), self.ch20[form], item)
+
+        self.clipboard.put_sentinel()
+        self.choose("mathml")
+        self.clipboard.changed()
+        for target in ("application/mathml+xml", "text/html", "UTF8_STRING"):
+            self.assertIn(target, self.clipboard.targets())
+            self.assertEqual(self.clipboard.read(target).decode(), self.ch20["mathml"], target)
+
+        picture = self.copied_picture()
+        type(self).picture_size = (picture.width, picture.height)
+        self.assertGreater(picture.width, 3 * FORMULA.width, "the picture is cut")
+        for y in range(FORMULA.height):
+            for x in range(FORMULA.width):
+                want = picture.pixel(x, y) if y < picture.height else WHITE
+                self.assertEqual(at_zero.pixel(x, y), want, (x, y))
+        # A white margin after the last pixel drawn: nothing cut at the right.
+        ink = [x for x in range(picture.width)
+               if any(picture.pixel(x, y) != WHITE for y in range(picture.height))]
+        self.assertTrue(4 <= picture.width - 1 - ink[-1] <= 28, (ink[-1], picture.width))
+
+    def ctrl_c_copies_the_line(self, *keys):
+        self.clipboard.put_sentinel()
+        self.keys(*keys)
+        self.assertEqual(self.clipboard.changed(), self.ch20["text"])
+
+    def test_03_ctrl_c_on_a_button_and_on_the_scroll_bar(self):
+        self.click(CH_BUTTON)  # the focus on the button
+        self.ctrl_c_copies_the_line("ctrl+c")
+        self.click(SCROLL_RIGHT_ARROW)  # and on the scroll bar
+        self.ctrl_c_copies_the_line("ctrl+c")
+
+    def entry_copies_its_own_text(self, select_all, copy):
+        self.clipboard.put_sentinel()
+        self.click(ENTRY)
+        self.keys(select_all, copy)
+        self.assertEqual(self.clipboard.changed(), "20")
+
+    def test_04_the_entry_keeps_its_own_ctrl_c(self):
+        self.entry_copies_its_own_text("ctrl+a", "ctrl+c")
+
+    def test_05_in_the_russian_layout_the_key_giving_es_is_ctrl_c(self):
+        self.desktop.run("setxkbmap", "ru")
+        self.addCleanup(self.desktop.run, "setxkbmap", "us")
+        self.click(CH_BUTTON)
+        self.ctrl_c_copies_the_line("ctrl+Cyrillic_es")
+        self.click(SCROLL_RIGHT_ARROW)
+        self.ctrl_c_copies_the_line("ctrl+Cyrillic_es")
+        self.entry_copies_its_own_text("ctrl+Cyrillic_ef", "ctrl+Cyrillic_es")  # the A and C keys
+
+
+class CopyOutAt200Percent(ProgramOnADesktop, unittest.TestCase):
+    """The same on a desktop at 200 %."""
+    ratio = 2
+
+    @classmethod
+    def setUpClass(cls):
+        cls.desktop = open_desktop(cls.addClassCleanup, size="2560x1600")
+        merge_resources(cls.desktop, "Xft.dpi: 192\n")
+        cls.clipboard = Clipboard(cls, cls.desktop)
+        cls.artifacts = os.path.join(ARGS.artifacts, "copy-200")
+        os.makedirs(cls.artifacts, exist_ok=True)
+        cls.start(unscaled_env(cls.desktop))
+
+    def test_01_the_picture_has_twice_the_pixels_each_way(self):
+        self.press_ch_20()
+        picture = self.copied_picture()
+        width, height = CopyOut.picture_size
+        self.assertEqual((picture.width, picture.height), (2 * width, 2 * height))
+
+
+def main():
+    global ARGS
+    parser = argparse.ArgumentParser()
+    parser.add_argument("--program", required=True)
+    parser.add_argument("--forms", required=True, help="the notation_forms program")
+    parser.add_argument("--artifacts", required=True)
+    add_layout_argument(parser)
+    ARGS, rest = parser.parse_known_args()
+    take_layout(ARGS.layout)
+    loader = unittest.TestLoader()
+    suite = unittest.TestSuite([loader.loadTestsFromTestCase(CopyOut),
+                                loader.loadTestsFromTestCase(CopyOutAt200Percent)])
+    runner = unittest.TextTestRunner(verbosity=2, failfast=True)
+    return 0 if runner.run(suite).wasSuccessful() else 1
+
+
+if __name__ == "__main__":
+    sys.exit(main())
