@@ -30,19 +30,20 @@ METAINFO = "share/metainfo/org.kestrin2009.kestrin2009.metainfo.xml"
 
 
 def run(*args, **kw):
-    return subprocess.run(args, check=True, capture_output=True, text=True, timeout=300, **kw).stdout
+    result = subprocess.run(args, capture_output=True, text=True, timeout=300, **kw)
+    if result.returncode != 0:
+        raise AssertionError("%s failed (%d):\n%s%s" % (" ".join(args), result.returncode,
+                                                       result.stdout, result.stderr))
+    return result.stdout
 
 
 class InstallTree(unittest.TestCase):
     @classmethod
     def setUpClass(cls):
         cls.root = tempfile.mkdtemp(prefix="kestrin-install-")
+        cls.addClassCleanup(shutil.rmtree, cls.root, ignore_errors=True)
         cls.usr = os.path.join(cls.root, "usr")
         run("cmake", "--install", ARGS.build, "--prefix", cls.usr)
-
-    @classmethod
-    def tearDownClass(cls):
-        shutil.rmtree(cls.root, ignore_errors=True)
 
     def test_install_puts_program_entry_icons_and_manual_in_place(self):
         self.assertTrue(os.access(os.path.join(self.usr, "bin", "kestrin2009"), os.X_OK))
@@ -76,14 +77,11 @@ class DebianPackage(unittest.TestCase):
     @classmethod
     def setUpClass(cls):
         cls.work = tempfile.mkdtemp(prefix="kestrin-package-")
+        cls.addClassCleanup(shutil.rmtree, cls.work, ignore_errors=True)
         run("cpack", "-B", cls.work, cwd=ARGS.build)
         debs = [f for f in os.listdir(cls.work) if f.endswith(".deb")]
         assert len(debs) == 1, debs
         cls.deb = os.path.join(cls.work, debs[0])
-
-    @classmethod
-    def tearDownClass(cls):
-        shutil.rmtree(cls.work, ignore_errors=True)
 
     def test_dependencies_come_from_the_linked_libraries(self):
         depends = run("dpkg-deb", "-f", self.deb, "Depends")

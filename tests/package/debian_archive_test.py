@@ -43,6 +43,7 @@ class DebianArchive(unittest.TestCase):
     @classmethod
     def setUpClass(cls):
         cls.work = tempfile.mkdtemp(prefix="kestrin-deb-")
+        cls.addClassCleanup(shutil.rmtree, cls.work, ignore_errors=True)
         env = dict(os.environ, SOURCE_DATE_EPOCH=run(
             "git", "-C", ARGS.source, "log", "-1", "--format=%ct").stdout.strip())
         builds = []
@@ -50,18 +51,13 @@ class DebianArchive(unittest.TestCase):
             top = os.path.join(cls.work, tree)
             copy_tree(ARGS.source, top)
             out = os.path.join(cls.work, tree.split("/")[0] + "-deb")
-            builds.append((out, subprocess.Popen(
+            builds.append(subprocess.Popen(
                 [os.path.join(top, "tools", "build-deb"), out], env=env,
-                stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True)))
-        cls.debs = []
-        for out, build in builds:
-            log = build.communicate(timeout=900)[0]
+                stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True))
+        logs = [build.communicate(timeout=900)[0] for build in builds]
+        for build, log in zip(builds, logs):
             assert build.returncode == 0, "tools/build-deb failed:\n" + log
-            cls.debs.append(log.strip().splitlines()[-1])
-
-    @classmethod
-    def tearDownClass(cls):
-        shutil.rmtree(cls.work, ignore_errors=True)
+        cls.debs = [log.strip().splitlines()[-1] for log in logs]
 
     def test_two_builds_in_two_folders_are_the_same_bytes(self):
         first, second = (pathlib.Path(deb).read_bytes() for deb in self.debs)
