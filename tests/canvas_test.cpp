@@ -4,6 +4,7 @@
 
 #include "render/formula_renderer.h"
 #include "vcl/raster/font_face.h"
+#include "vcl/raster/glyph_cells.h"
 #include "vcl/raster/system_colors.h"
 
 #include <QFontMetrics>
@@ -12,6 +13,7 @@
 #include <QPalette>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 
 namespace {
@@ -338,6 +340,33 @@ TEST(BitmapCanvas, TextInADesktopColourFollowsAChangeOfPalette)
     EXPECT_EQ(inkOf(), qRgb(0, 0, 139));
     QGuiApplication::setPalette(before);
     vcl::ForgetSystemColors();
+}
+
+// Text in ever new colours keeps a bounded number of glyph sets. Every surface
+// shares them: one that drew before the sets were made anew draws right after.
+TEST(BitmapCanvas, TextInEverNewColoursKeepsABoundedNumberOfGlyphSets)
+{
+    TBitmapCanvas early(40, 40);
+    TBitmapCanvas busy(40, 40);
+    auto inkOf = [](TBitmapCanvas& canvas, TColor color) {
+        canvas.Font()->SetHeight(20);
+        canvas.Font()->SetColor(color);
+        canvas.TextOut(5, 5, "x");
+        QRgb darkest = qRgb(255, 255, 255);
+        for (int y = 0; y < 40; ++y)
+            for (int x = 0; x < 40; ++x)
+                if (qGray(canvas.Image().pixel(x, y)) < qGray(darkest))
+                    darkest = canvas.Image().pixel(x, y);
+        return darkest;
+    };
+    EXPECT_EQ(inkOf(early, vcl::RGB(0, 0, 139)), qRgb(0, 0, 139));
+    std::size_t most = 0;
+    for (int red = 0; red < 100; ++red) {
+        ASSERT_EQ(inkOf(busy, vcl::RGB(red, 0, 0)), qRgb(red, 0, 0));
+        most = std::max(most, vcl::GlyphCells::SetsKept());
+    }
+    EXPECT_LE(most, 16u);
+    EXPECT_EQ(inkOf(early, vcl::RGB(0, 0, 139)), qRgb(0, 0, 139));
 }
 
 }  // namespace

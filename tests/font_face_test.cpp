@@ -8,6 +8,8 @@
 #include <QStringList>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace {
 
 using namespace vcl;
@@ -102,6 +104,25 @@ TEST(FontFace, TheFacesInUseKeepTheirPixelSizeAndBaseline)
         EXPECT_EQ(face.ascent, row.ascent);
         EXPECT_EQ(QFontMetrics(face.font).ascent(), row.ascent);
     }
+}
+
+// A program asking for ever new heights (a change of scale after another)
+// keeps a bounded number of faces; one made again is drawn as before.
+TEST(FontFace, EverNewHeightsKeepABoundedNumberOfFaces)
+{
+    const FontFace first = ResolveFontFace(MakeFont(20, 0));
+    std::size_t most = 0;
+    for (int height = 1; height <= 300; ++height) {
+        ResolveFontFace(MakeFont(height, 0));
+        ResolveFontFace(MakeFont(-height, 0));
+        most = std::max(most, FontFacesKept());
+    }
+    EXPECT_LE(most, 64u);
+    const FontFace again = ResolveFontFace(MakeFont(20, 0));
+    EXPECT_NE(again.id, first.id);  // made anew, as the label's measuring needs to know
+    EXPECT_EQ(again.font, first.font);
+    EXPECT_EQ(again.cellHeight, first.cellHeight);
+    EXPECT_EQ(again.ascent, first.ascent);
 }
 
 }  // namespace

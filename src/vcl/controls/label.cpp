@@ -20,7 +20,7 @@ void TLabel::SetCaption(const std::string& caption)
         return;
     caption_ = caption;
     NameFocusControl();
-    measuredFace_ = nullptr;
+    measuredFace_ = 0;
     AdjustSize();
     Invalidate();
 }
@@ -64,8 +64,8 @@ void TLabel::AdjustSize()
     if (!autoSize_)
         return;
     const FontFace& face = ResolveFontFace(*Font());
-    if (measuredFace_ != &face) {
-        measuredFace_ = &face;
+    if (measuredFace_ != face.id) {
+        measuredFace_ = face.id;
         captionWidth_ = caption_.empty()
             ? 0
             : QFontMetrics(face.font).horizontalAdvance(QString::fromStdString(caption_));

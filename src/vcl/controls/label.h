@@ -3,6 +3,7 @@
 
 #include "vcl/controls/graphic_control.h"
 
+#include <cstdint>
 #include <string>
 
 namespace vcl {
@@ -39,7 +40,7 @@ private:
     std::string caption_;
     // The caption's width in the face it was last measured in: a change of
     // font colour or charset fits the label again without shaping the text.
-    const FontFace* measuredFace_ = nullptr;
+    std::uint64_t measuredFace_ = 0;  // its id
     int captionWidth_ = 0;
     bool autoSize_ = true;
     bool wordWrap_ = false;

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "vcl/raster/font_face.h"
 
+#include "vcl/raster/application_cache.h"
+
 #include <QCoreApplication>
 #include <QFontDatabase>
 #include <QFontMetrics>
@@ -51,7 +53,9 @@ int MsSansSerifLineHeight(int characterHeight)
 // scanning the font database; asking for each by name would scan it.
 QStringList FamiliesFor(const std::string& name)
 {
-    static std::map<std::string, QStringList> known;
+    // One entry for each font name the program's code gives: a fixed few.
+    static std::map<std::string, QStringList>* slot = nullptr;
+    auto& known = ApplicationCache(slot);
     auto found = known.find(name);
     if (found != known.end())
         return found->second;
@@ -126,8 +130,12 @@ int MetricsHeight(QFont q, int px)
 FontFace FitCell(QFont q, int cellHeight)
 {
     using Key = std::pair<QString, int>;
-    static std::map<Key, std::pair<int, int>> fitted;  // (pixel size, ascent)
-    static std::map<QString, CellHeights> probes;  // dropped with the application's fonts
+    constexpr std::size_t kFittedKept = 64;  // the program fits a few cells at each scale
+    static std::map<Key, std::pair<int, int>>* fittedSlot = nullptr;  // (pixel size, ascent)
+    // One probe for each face (a family in a style), as few as the fonts the program names.
+    static std::map<QString, CellHeights>* probesSlot = nullptr;
+    auto& fitted = ApplicationCache(fittedSlot);
+    auto& probes = ApplicationCache(probesSlot);
     const int cell = std::max(cellHeight, 1);
     // The face without its size: a font made while the application's font
     // had another size is still the same face.
@@ -138,8 +146,6 @@ FontFace FitCell(QFont q, int cellHeight)
     if (found == fitted.end()) {
         auto probe = probes.find(key.first);
         if (probe == probes.end()) {
-            if (probes.empty())
-                qAddPostRoutine([] { probes.clear(); });
             QFont first = q;
             first.setPixelSize(std::max(1, cell * 20 / 23));
             probe = probes.emplace(key.first, CellHeights(first)).first;
@@ -160,6 +166,8 @@ FontFace FitCell(QFont q, int cellHeight)
             });
         }
         q.setPixelSize(px);
+        if (fitted.size() == kFittedKept)
+            fitted.clear();
         found = fitted.emplace(key, std::pair { px, QFontMetrics(q).ascent() }).first;
     }
     q.setPixelSize(found->second.first);
@@ -185,15 +193,32 @@ FontFace Resolve(const TFont& font)
 
 }  // namespace
 
+namespace {
+
+using FaceKey = std::tuple<std::string, int, TFontStyles>;
+std::map<FaceKey, FontFace>* facesSlot = nullptr;
+std::uint64_t facesMade = 0;
+
+}  // namespace
+
+// The program draws in about ten faces at a scale; a screen of another scale
+// adds as many again. Past the bound the faces are made anew as asked for.
 const FontFace& ResolveFontFace(const TFont& font)
 {
-    using Key = std::tuple<std::string, int, TFontStyles>;
-    static std::map<Key, FontFace> cache;
-    const Key key { font.Name(), font.Height(), font.Style() };
-    auto found = cache.find(key);
-    if (found == cache.end())
-        found = cache.emplace(key, Resolve(font)).first;
+    constexpr std::size_t kFacesKept = 64;
+    auto& faces = ApplicationCache(facesSlot);
+    const FaceKey key { font.Name(), font.Height(), font.Style() };
+    auto found = faces.find(key);
+    if (found == faces.end()) {
+        if (faces.size() == kFacesKept)
+            faces.clear();
+        FontFace face = Resolve(font);
+        face.id = ++facesMade;
+        found = faces.emplace(key, std::move(face)).first;
+    }
     return found->second;
 }
+
+std::size_t FontFacesKept() { return ApplicationCache(facesSlot).size(); }
 
 }  // namespace vcl

@@ -5,6 +5,9 @@
 
 #include <QFont>
 
+#include <cstddef>
+#include <cstdint>
+
 namespace vcl {
 
 // How a TFont is drawn here: the Qt font, the height of its character cell
@@ -13,6 +16,7 @@ struct FontFace {
     QFont font;
     int cellHeight = 0;
     int ascent = 0;
+    std::uint64_t id = 0;  // a new one for every face made, never used again
 };
 
 // Resolves a TFont (name, height rule, style) to a face on this desktop.
@@ -21,7 +25,11 @@ struct FontFace {
 // high; "MS Sans Serif", a bitmap face that is rarely installed, keeps the line
 // heights of its fixed sizes (13 pixels for 8 points, and so on), drawn with
 // the nearest sans-serif face (Arial's metrics where present) that fits those
-// lines. Results are cached.
+// lines. Results are cached, a bounded number of them: the face returned
+// holds until the next call.
 const FontFace& ResolveFontFace(const TFont& font);
+
+// How many resolved faces are kept now.
+std::size_t FontFacesKept();
 
 }  // namespace vcl

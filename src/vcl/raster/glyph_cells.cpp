@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "vcl/raster/glyph_cells.h"
 
+#include "vcl/raster/application_cache.h"
 #include "vcl/raster/font_face.h"
 #include "vcl/raster/system_colors.h"
 
@@ -13,11 +14,27 @@ namespace vcl {
 namespace {
 
 constexpr std::size_t kRecentKeys = 32;  // more would mean the name keeps changing
+// The formula draws in two heights on one background: a set for each at each
+// scale and palette seen. Past the bound the sets are made anew as drawn.
+constexpr std::size_t kSetsKept = 16;
 
-template <typename Key, typename Set> std::map<Key, std::unique_ptr<Set>>& SharedSets()
+// Surfaces keep pointers to the sets they used last; when the sets are
+// emptied the generation changes, and those pointers are not used again.
+unsigned setsGeneration = 0;
+
+template <typename Key, typename Set> struct SharedSets {
+    std::map<Key, std::unique_ptr<Set>> sets;
+    void clear()
+    {
+        sets.clear();
+        ++setsGeneration;
+    }
+};
+
+template <typename Key, typename Set> SharedSets<Key, Set>& Shared()
 {
-    static std::map<Key, std::unique_ptr<Set>> sets;
-    return sets;
+    static SharedSets<Key, Set>* slot = nullptr;
+    return ApplicationCache(slot);
 }
 
 }  // namespace
@@ -39,7 +56,7 @@ TFont GlyphCells::DeviceFont(const TFont& font) const
 GlyphCells::Set& GlyphCells::For(const TFont& font, TColor backgroundColor)
 {
     const QuickKey key { &font, font.NameSerial(), font.Height(), font.Style(), font.Color(),
-        backgroundColor, SystemColorsSerial() };
+        backgroundColor, SystemColorsSerial(), setsGeneration };
     if (last_ && key == lastKey_)
         return *last_;
     Set* found = nullptr;
@@ -60,18 +77,24 @@ GlyphCells::Set& GlyphCells::For(const TFont& font, TColor backgroundColor)
 
 GlyphCells::Set& GlyphCells::Find(const TFont& font, QRgb ink, QRgb background)
 {
-    auto& sets = SharedSets<StyleKey, Set>();
+    auto& shared = Shared<StyleKey, Set>();
     StyleKey key { ratio_, font.Name(), font.Height(), font.Style(), ink, background };
-    auto found = sets.find(key);
-    if (found != sets.end())
+    auto found = shared.sets.find(key);
+    if (found != shared.sets.end())
         return *found->second;
+    if (shared.sets.size() == kSetsKept) {
+        shared.clear();
+        recent_.clear();
+    }
     auto set = std::make_unique<Set>();
     set->deviceFont_.Assign(DeviceFont(font));
     set->background_ = background;
     set->ink_ = ink;
     set->cellHeight_ = ResolveFontFace(set->deviceFont_).cellHeight;
-    return *sets.emplace(std::move(key), std::move(set)).first->second;
+    return *shared.sets.emplace(std::move(key), std::move(set)).first->second;
 }
+
+std::size_t GlyphCells::SetsKept() { return Shared<StyleKey, Set>().sets.size(); }
 
 void GlyphCells::Set::Render(Slot& slot, unsigned char ch)
 {

@@ -72,6 +72,9 @@ public:
     // height takes the height of the layout's cell, scaled like every other).
     TFont DeviceFont(const TFont& font) const;
 
+    // How many sets every surface shares now.
+    static std::size_t SetsKept();
+
 private:
     // What tells one set from another without reading the font's name.
     struct QuickKey {
@@ -82,6 +85,7 @@ private:
         TColor ink;
         TColor background;
         unsigned systemColors;
+        unsigned setsGeneration;
         friend bool operator==(const QuickKey&, const QuickKey&) = default;
     };
     using StyleKey = std::tuple<double, std::string, int, TFontStyles, QRgb, QRgb>;

@@ -4,6 +4,7 @@
 #include <QEvent>
 #include <QGuiApplication>
 #include <QPalette>
+#include <QPointer>
 
 #include <algorithm>
 #include <array>
@@ -36,6 +37,7 @@ QRgb FromPalette(const QPalette& palette, SystemColorIndex index)
     return qRgb(0, 0, 0);
 }
 
+// One entry for each system colour index, a byte.
 struct SystemColorCache {
     std::array<QRgb, 256> rgb {};
     std::array<bool, 256> known {};
@@ -60,13 +62,15 @@ public:
     }
 };
 
+// The watch is the application's child and goes with it, not with the exit
+// handlers.
 void WatchPalette()
 {
-    static PaletteWatch watch;
-    static QObject* watching = nullptr;
-    if (qGuiApp && qGuiApp != watching) {
-        qGuiApp->installEventFilter(&watch);
-        watching = qGuiApp;
+    static QPointer<PaletteWatch> watch;
+    if (qGuiApp && !watch) {
+        watch = new PaletteWatch;
+        watch->setParent(qGuiApp);
+        qGuiApp->installEventFilter(watch);
     }
 }
 
@@ -103,7 +107,8 @@ QRgb ReadableTextColor(TColor text, QRgb background)
     const QRgb ink = ColorToRgb(text);
     if (!IsDesktopColor(text))
         return ink;
-    // Asked for every character drawn, nearly always with the same pair.
+    // Asked for every character drawn, nearly always with the same pair: the
+    // last one is kept, and only that one.
     static struct {
         QRgb ink, background, drawn;
         bool known = false;
