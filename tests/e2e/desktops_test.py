@@ -202,9 +202,9 @@ class MaximizedStart(ProgramOnADesktop):
         info = desktop.run("xwininfo", "-id", window)
         y = int(info.split("Absolute upper-left Y:")[1].split()[0])
         desktop.double_click(300, y // 2)
-        desktop.wait_for(lambda: not maximized(), 10, "the window restored")
+        desktop.wait_for(lambda: not maximized(), what="the window restored")
         try:
-            desktop.wait_for(lambda: outer_bounds(desktop, window) == WINDOW, 10, "the restored bounds")
+            desktop.wait_for(lambda: outer_bounds(desktop, window) == WINDOW, what="the bounds")
         except AssertionError:
             self.assertEqual(outer_bounds(desktop, window), WINDOW)
 

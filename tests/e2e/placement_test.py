@@ -21,7 +21,8 @@ import time
 import unittest
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from desktop import Desktop, add_layout_argument, have_tools, load_layout, stop  # noqa: E402
+from desktop import (PATIENCE, Desktop, add_layout_argument, have_tools, load_layout,  # noqa: E402
+                     stop)
 
 ARGS = None
 BLACK = (0, 0, 0)
@@ -57,7 +58,7 @@ def first_painted(desktop, window, picture):
             image.pixel(picture.left + 11, picture.top + 10) == WHITE)
 
 
-def one_start(desktop, program, picture, still=1.0, limit=20.0):
+def one_start(desktop, program, picture, still=1.0, limit=PATIENCE):
     """Starts the program, waits for its first paint and for its outer bounds
     to stay put for `still` seconds; returns the bounds at the first paint and
     those it stayed at, and ends the program."""

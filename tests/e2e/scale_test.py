@@ -20,18 +20,20 @@ sys.path.insert(0, os.path.join(HERE, "..", "..", "tools"))
 from desktop import (add_layout_argument, launch, load_layout, merge_resources,  # noqa: E402
                      open_desktop, unscaled_env)
 import make_picture  # noqa: E402
+from placement_test import outer_bounds  # noqa: E402
 
 ARGS = None
 WHITE = (255, 255, 255)
 BLACK = (0, 0, 0)
 
 # In layout pixels, in the window's client area, from the layout file.
-FORMULA = PICTURE = TH_BUTTON = LAYOUT_WINDOW = None
+FORMULA = PICTURE = TH_BUTTON = LAYOUT_WINDOW = LAYOUT_BOUNDS = None
 
 
 def take_layout(path):
-    global FORMULA, PICTURE, TH_BUTTON, LAYOUT_WINDOW
+    global FORMULA, PICTURE, TH_BUTTON, LAYOUT_WINDOW, LAYOUT_BOUNDS
     layout = load_layout(path)
+    LAYOUT_BOUNDS = tuple(layout["Form1"])
     FORMULA, PICTURE = layout["Image1"], layout["Image2"]
     TH_BUTTON = layout["Button3"].centre
     LAYOUT_WINDOW = (layout["Form1"].width, layout["Form1"].height)
@@ -40,12 +42,14 @@ def take_layout(path):
 class ScaledDesktop:
     dpi = None
     ratio = None
+    window_manager = None
 
     @classmethod
     def setUpClass(cls):
         # The window stands at its layout position times the ratio; the screen
         # must hold all of it for a screenshot to.
-        cls.desktop = open_desktop(cls.addClassCleanup, size="2560x1600")
+        cls.desktop = open_desktop(cls.addClassCleanup, window_manager=cls.window_manager,
+                                   size="2560x1600")
         merge_resources(cls.desktop, "Xft.dpi: %d\n" % cls.dpi)
         cls.artifacts = os.path.join(ARGS.artifacts, "scale-%d" % cls.dpi)
         os.makedirs(cls.artifacts, exist_ok=True)
@@ -129,6 +133,26 @@ class OneAndAHalfScale(ScaledDesktop, unittest.TestCase):
     ratio = 1.5
 
 
+class DoubleScaleUnderAWindowManager(DoubleScale):
+    """The frame's outer bounds are the layout's times the scale. The window
+    manager draws the frame in screen pixels, the client area inside it is
+    whole layout pixels: where the frame is an odd number of screen pixels
+    wide or high (openbox: 1 at the sides, 25 in all in height) an edge comes
+    within one screen pixel of where the layout puts it."""
+    window_manager = "openbox"
+
+    def test_01_the_window_takes_its_scaled_size(self):
+        designed = tuple(round(v * self.ratio) for v in LAYOUT_BOUNDS)
+        def near():
+            got = outer_bounds(self.desktop, self.window)
+            return got and all(abs(g - d) <= 1 for g, d in zip(got, designed))
+        try:
+            self.desktop.wait_for(near, what="the scaled outer bounds")
+        except AssertionError:
+            self.fail("outer bounds %s, designed %s" % (outer_bounds(self.desktop, self.window),
+                                                         designed))
+
+
 def main():
     global ARGS
     parser = argparse.ArgumentParser()
@@ -140,6 +164,7 @@ def main():
     loader = unittest.TestLoader()
     suite = loader.loadTestsFromTestCase(DoubleScale)
     suite.addTests(loader.loadTestsFromTestCase(OneAndAHalfScale))
+    suite.addTests(loader.loadTestsFromTestCase(DoubleScaleUnderAWindowManager))
     result = unittest.TextTestRunner(verbosity=2).run(suite)
     return 0 if result.wasSuccessful() else 1
 

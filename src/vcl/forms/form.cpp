@@ -200,17 +200,18 @@ void TForm::SetBounds(int left, int top, int width, int height)
 
 // The window's bounds are its frame's; the client area inside the frame is
 // worked out in the screen's pixels, where the window manager draws the
-// frame, and given to Qt in whole layout pixels: at a scale of 2 a frame an
-// odd number of screen pixels high leaves the outer height one screen pixel
-// short of the layout's.
+// frame, and given to Qt in whole layout pixels, the nearest (on a tie the
+// smaller): at a scale of 2 a frame an odd number of screen pixels high
+// leaves the outer height one screen pixel short of the layout's.
 QRect TForm::ClientFor(const QRect& bounds) const
 {
     const double r = pixelRatio_;
     const QRect outer(int(std::lround(bounds.x() * r)), int(std::lround(bounds.y() * r)),
         int(std::lround(bounds.width() * r)), int(std::lround(bounds.height() * r)));
     const QRect client = outer.marginsRemoved(frame_);
+    const auto nearest = [r](int v) { return std::max(int(std::ceil(v / r - 0.5)), 1); };
     return QRect(int(std::lround(client.x() / r)), int(std::lround(client.y() / r)),
-        std::max(int(client.width() / r), 1), std::max(int(client.height() / r), 1));
+        nearest(client.width()), nearest(client.height()));
 }
 
 QRect TForm::BoundsOf(const QRect& client) const
