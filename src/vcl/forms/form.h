@@ -70,7 +70,10 @@ public:
     // Device pixels to a layout pixel on the window's screen.
     double PixelRatio() const override { return pixelRatio_; }
     // The window is being painted at this ratio; the form's window says so at
-    // every paint, so that a new one is noticed however it came.
+    // every paint, so that a new one is noticed however it came. Qt 6.4 has no
+    // earlier word of it: moved to a screen of another scale, the window is
+    // painted at the new ratio before QWindow::screenChanged is emitted, and
+    // a change of Xft.dpi while the program runs is not followed at all.
     void PixelRatioSeen(double ratio);
     // Runs task once, after the window's first paint: for work that the user
     // should not wait for to see the window.
