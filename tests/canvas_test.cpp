@@ -315,6 +315,18 @@ TEST(BitmapCanvas, ACopyOfTheBitmapKeepsItsPixelsWhileTheCanvasDrawsOn)
 
 namespace {
 
+// An "x" drawn at 5, 5: its ink, the darkest pixel of the canvas.
+QRgb InkOfAnX(TBitmapCanvas& canvas)
+{
+    canvas.TextOut(5, 5, "x");
+    QRgb darkest = qRgb(255, 255, 255);
+    for (int y = 0; y < canvas.Height(); ++y)
+        for (int x = 0; x < canvas.Width(); ++x)
+            if (qGray(canvas.Image().pixel(x, y)) < qGray(darkest))
+                darkest = canvas.Image().pixel(x, y);
+    return darkest;
+}
+
 // State: a character drawn in the desktop's text colour. Action: the desktop
 // changes its palette. Expected: the same character is drawn in the new
 // colour, not from the cell prepared in the old one.
@@ -323,15 +335,7 @@ TEST(BitmapCanvas, TextInADesktopColourFollowsAChangeOfPalette)
     const QPalette before = QGuiApplication::palette();
     TBitmapCanvas canvas(40, 40);
     canvas.Font()->SetHeight(20);
-    auto inkOf = [&] {
-        canvas.TextOut(5, 5, "x");
-        QRgb darkest = qRgb(255, 255, 255);
-        for (int y = 0; y < 40; ++y)
-            for (int x = 0; x < 40; ++x)
-                if (qGray(canvas.Image().pixel(x, y)) < qGray(darkest))
-                    darkest = canvas.Image().pixel(x, y);
-        return darkest;
-    };
+    auto inkOf = [&] { return InkOfAnX(canvas); };
     EXPECT_EQ(inkOf(), vcl::ColorToRgb(vcl::clWindowText));
     QPalette blue = before;
     blue.setColor(QPalette::WindowText, QColor(0, 0, 139));
@@ -351,13 +355,7 @@ TEST(BitmapCanvas, TextInEverNewColoursKeepsABoundedNumberOfGlyphSets)
     auto inkOf = [](TBitmapCanvas& canvas, TColor color) {
         canvas.Font()->SetHeight(20);
         canvas.Font()->SetColor(color);
-        canvas.TextOut(5, 5, "x");
-        QRgb darkest = qRgb(255, 255, 255);
-        for (int y = 0; y < 40; ++y)
-            for (int x = 0; x < 40; ++x)
-                if (qGray(canvas.Image().pixel(x, y)) < qGray(darkest))
-                    darkest = canvas.Image().pixel(x, y);
-        return darkest;
+        return InkOfAnX(canvas);
     };
     EXPECT_EQ(inkOf(early, vcl::RGB(0, 0, 139)), qRgb(0, 0, 139));
     std::size_t most = 0;
