@@ -30,16 +30,18 @@ def close(a, b):
     return math.isclose(a, b, rel_tol=1e-9)
 
 
+def formula_value(formula, x, head, fraction, sum_of):
+    """(function, n, value at x) of "head = body", the body a fraction or a sum."""
+    left, body = formula.split(" = ")
+    function, n = re.fullmatch(head, left).groups()
+    parts = re.fullmatch(fraction, body)
+    value = sum_of(parts[1], x) / sum_of(parts[2], x) if parts else sum_of(body, x)
+    return function, int(n or 1), value
+
+
 # Plain text: "th(2x) = (2·th x) / (1 + th²x)".
 def text_value(text, x):
-    head, body = text.split(" = ")
-    function, n = re.fullmatch(r"(\w+)\((\d*)x\)", head).groups()
-    parts = re.fullmatch(r"\((.*)\) / \((.*)\)", body)
-    if parts:
-        value = text_sum(parts[1], x) / text_sum(parts[2], x)
-    else:
-        value = text_sum(body, x)
-    return function, int(n or 1), value
+    return formula_value(text, x, r"(\w+)\((\d*)x\)", r"\((.*)\) / \((.*)\)", text_sum)
 
 
 def text_sum(body, x):
@@ -59,14 +61,8 @@ def text_sum(body, x):
 
 # LaTeX: "\operatorname{th}(2x) = \frac{2\operatorname{th}x}{1+\operatorname{th}^{2}x}".
 def latex_value(latex, x):
-    head, body = latex.split(" = ")
-    function, n = re.fullmatch(r"\\operatorname\{(\w+)\}\((\d*)x\)", head).groups()
-    parts = re.fullmatch(r"\\frac\{(.*)\}\{(.*)\}", body)
-    if parts:
-        value = latex_sum(parts[1], x) / latex_sum(parts[2], x)
-    else:
-        value = latex_sum(body, x)
-    return function, int(n or 1), value
+    return formula_value(latex, x, r"\\operatorname\{(\w+)\}\((\d*)x\)",
+                         r"\\frac\{(.*)\}\{(.*)\}", latex_sum)
 
 
 def latex_sum(body, x):
