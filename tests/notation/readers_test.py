@@ -3,7 +3,7 @@
 """Every formula the buttons show, in its three text forms, read by outside
 readers: each form evaluated as a number at a few x against Python's cosh,
 sinh, tanh and 1/tanh of nx; the MathML parsed as XML in its namespace; the
-LaTeX typeset by KaTeX (and by pdflatex with amsmath where it is installed).
+LaTeX typeset by KaTeX and by pdflatex with amsmath.
 
     readers_test.py --forms build/tests/notation_forms --katex build/katex
 """
@@ -187,9 +187,9 @@ def check_katex(forms, katex):
 
 
 def check_pdflatex(forms):
-    """One document per function, every n in it; None when pdflatex is missing."""
+    """One document per function, every n in it."""
     if not shutil.which("pdflatex"):
-        return None
+        return ["pdflatex is not installed (Debian's texlive-latex-base)"]
     failures = []
     for function in FUNCTIONS:
         body = "\n".join(f"\\[{f['latex']}\\]" for f in forms if f["function"] == function)
@@ -214,12 +214,8 @@ def main():
     forms = [json.loads(line) for line in out.splitlines()]
     assert len(forms) == 4 * 21, len(forms)
 
-    failures = check_values(forms) + check_mathml_namespace(forms) + check_katex(forms, args.katex)
-    pdflatex = check_pdflatex(forms)
-    if pdflatex is None:
-        print("pdflatex is not installed: the LaTeX forms were typeset by KaTeX only")
-    else:
-        failures += pdflatex
+    failures = (check_values(forms) + check_mathml_namespace(forms)
+                + check_katex(forms, args.katex) + check_pdflatex(forms))
     for failure in failures:
         print("FAIL:", failure)
     print(f"{len(forms)} formulas read; {len(failures)} failures")
