@@ -46,6 +46,8 @@ class DebianArchive(unittest.TestCase):
         cls.addClassCleanup(shutil.rmtree, cls.work, ignore_errors=True)
         env = dict(os.environ, SOURCE_DATE_EPOCH=run(
             "git", "-C", ARGS.source, "log", "-1", "--format=%ct").stdout.strip())
+        # The two builds run side by side, each on half the processors.
+        env.setdefault("CMAKE_BUILD_PARALLEL_LEVEL", str(max(1, (os.cpu_count() or 2) // 2)))
         builds = []
         for tree in ("one/kestrin2009", "second/copy/of/the/tree"):
             top = os.path.join(cls.work, tree)
