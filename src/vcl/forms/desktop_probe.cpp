@@ -60,7 +60,7 @@ bool CanReachWayland()
     void* display = connect && disconnect ? connect(nullptr) : nullptr;
     if (display)
         disconnect(display);
-    dlclose(library);
+    // The library stays loaded: Qt's Wayland platform loads it next.
     return display != nullptr;
 }
 
