@@ -2,7 +2,8 @@
 # SPDX-License-Identifier: MIT
 """The real program as a screen reader sees it: a private session bus, the
 accessibility bus on it, the program under Xvfb with Qt's AT-SPI bridge on,
-read and driven through pyatspi and typed into with xdotool.
+read and driven through pyatspi and typed into with xdotool; the formula area's
+menu opened through its show-menu action and the formula read back with xclip.
 
 Run it with Debian's /usr/bin/python3, which has python3-pyatspi; it starts
 its own D-Bus session (dbus-run-session) unless it is already inside one it
@@ -79,6 +80,12 @@ class ScreenReaderView(unittest.TestCase):
         action = self.find(self.pyatspi.ROLE_PUSH_BUTTON, caption).queryAction()
         names = [action.getName(i) for i in range(action.nActions)]
         action.doAction(names.index("Press"))
+
+    def viewable_windows(self):
+        """The program's windows on the screen: its own, and a menu while one is open."""
+        ids = self.desktop.run("xdotool", "search", "--class", "^kestrin2009$", check=False).split()
+        return [w for w in ids
+                if "IsViewable" in self.desktop.run("xwininfo", "-id", w, check=False)]
 
     # --- typing as a person does ----------------------------------------------
     def click_entry(self):
@@ -192,6 +199,25 @@ class ScreenReaderView(unittest.TestCase):
                 self.keys(*steps)
                 wait_for(lambda: self.entry_text() == text, what="%r in the entry" % text)
                 self.assertEqual(self.caret(), caret)
+
+    def test_5_the_formula_area_opens_its_menu_as_an_action(self):
+        p = self.pyatspi
+        self.clear_entry()
+        self.keys("2")
+        wait_for(lambda: self.entry_text() == "2", what="2 in the entry")
+        self.press("th")
+        wait_for(lambda: self.formula().description.startswith("th(2x)"), what="th(2x) on show")
+        action = self.formula().queryAction()
+        names = [action.getName(i) for i in range(action.nActions)]
+        self.assertIn("ShowMenu", names)
+        action.doAction(names.index("ShowMenu"))
+        # Open, the menu has the keyboard, as one opened by the mouse has.
+        wait_for(lambda: len(self.viewable_windows()) == 2, what="the formula's menu open")
+        self.desktop.run("xdotool", "key", "--delay", "20", "Down", "Return")
+        clipboard = ["xclip", "-selection", "clipboard", "-o", "-t", "UTF8_STRING"]
+        wait_for(lambda: subprocess.run(clipboard, env=self.desktop.env(), capture_output=True,
+                                        text=True).stdout == "th(2x) = (2·th x) / (1 + th²x)",
+                 what="the formula's line on the clipboard")
 
 
 def main():
