@@ -163,9 +163,17 @@ class ScreenReaderView(unittest.TestCase):
             self.assertEqual(told[:1], ["формула"])
             wait_for(lambda: self.formula().description == expected, what=expected)
 
+        # The cover, gone at the first press, is told as no longer showing.
+        hidden = []
+        showing = Atspi.EventListener.new(lambda event: hidden.append(
+            (event.source.get_role_name(), event.source.get_name(), event.detail1)))
+        showing.register("object:state-changed:showing")
         self.entry().queryEditableText().setTextContents("25")
         wait_for(lambda: self.entry_text() == "20", what="the entry held at 20")
         self.press("th")
+        wait_for(lambda: (context.iteration(False), ("label", "", 0) in hidden)[1],
+                 what="the cover told hidden")
+        showing.deregister("object:state-changed:showing")
         spoken = wait_for(lambda: self.formula().description, what="the formula spoken")
         self.assertTrue(spoken.startswith("th(20x) = (20·th x + 1140·th³x + "), spoken)
         self.assertTrue(spoken.endswith(" + 190·th¹⁸x + th²⁰x)"), spoken)
