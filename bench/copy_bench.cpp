@@ -2,12 +2,14 @@
 // The formula copied out, the clipboard's own cost aside: each text form of
 // ch(20x) and th(20x), and the picture of ch(20x) at one and at two device
 // pixels to a layout pixel, beside the fill of a bitmap of its size (the
-// least any picture of it costs).
+// least any picture of it costs); and, apart, the PNG encoding Qt's clipboard
+// does when a program asks for the picture.
 #include "engine/expansion.h"
 #include "notation/formula_notation.h"
 #include "ui/form1_areas.h"
 #include "ui/formula_picture.h"
 
+#include <QBuffer>
 #include <QImage>
 #include <benchmark/benchmark.h>
 
@@ -59,5 +61,20 @@ void BM_PictureFloor(benchmark::State& state, double ratio)
 }
 BENCHMARK_CAPTURE(BM_PictureFloor, At1x, 1.0)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_PictureFloor, At2x, 2.0)->Unit(benchmark::kMicrosecond);
+
+// What Qt's clipboard does when a program asks for image/png: the encoding.
+void BM_PngOfThePicture(benchmark::State& state, double ratio)
+{
+    const QImage image = PictureOfCh20(ratio)->Image();
+    for (auto _ : state) {
+        QByteArray png;
+        QBuffer buffer(&png);
+        buffer.open(QIODevice::WriteOnly);
+        image.save(&buffer, "PNG");
+        benchmark::DoNotOptimize(png.data());
+    }
+}
+BENCHMARK_CAPTURE(BM_PngOfThePicture, At1x, 1.0)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_PngOfThePicture, At2x, 2.0)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
