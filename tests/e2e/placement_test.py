@@ -7,16 +7,20 @@ every start, on a quiet machine and on a loaded one.
     placement_test.py --program build/kestrin2009 --layout build/e2e-layout.json \
                       [--starts 5] [--busy-loops 0]
 
-Each start runs the program on one desktop, waits for its first paint and then
-until its outer bounds have not changed for a second, and reads them. With
+Each start runs the program on one desktop, reads where the frame stood as
+the window manager mapped it (xev on the root window), waits for the first
+paint and then until the outer bounds have not changed for a second, and
+reads them: all three must be the designed bounds. With
 --busy-loops the script loads the machine with that many busy processes of its
 own for the run (and ends them). Prints one line per wrong start and a count.
 """
 import argparse
 import multiprocessing
 import os
+import re
 import subprocess
 import sys
+import tempfile
 import time
 import unittest
 
@@ -58,29 +62,86 @@ def first_painted(desktop, window, picture):
             image.pixel(picture.left + 11, picture.top + 10) == WHITE)
 
 
+class MapWatch:
+    """The root window's substructure events while the block runs (xev), for
+    where the window manager's frame stood as it was mapped: the window is
+    to appear at its bounds, not be moved there after its first paint."""
+
+    def __init__(self, desktop):
+        self.desktop = desktop
+
+    def __enter__(self):
+        self._log = tempfile.TemporaryFile("w+")
+        self._xev = subprocess.Popen(["stdbuf", "-oL", "xev", "-root", "-event", "substructure",
+                                      "-event", "property"],
+                                     env=self.desktop.env(), stdout=self._log,
+                                     stderr=subprocess.DEVNULL)
+        # A property set on the root shows once xev listens.
+        try:
+            self.desktop.wait_for(lambda: self._poke() and "KESTRIN_WATCH" in self._text(),
+                                  what="xev to listen")
+        except BaseException:
+            self.__exit__(None, None, None)
+            raise
+        return self
+
+    def _poke(self):
+        subprocess.run(["xprop", "-root", "-f", "KESTRIN_WATCH", "8s", "-set", "KESTRIN_WATCH", "1"],
+                       env=self.desktop.env(), check=False, timeout=PATIENCE)
+        return True
+
+    def _text(self):
+        self._log.seek(0)
+        return self._log.read()
+
+    def __exit__(self, *exc):
+        stop(self._xev)
+        self._log.close()
+
+    def mapped_frame(self, window):
+        """The outer bounds of window's frame as the frame was first mapped."""
+        events = [" ".join(block.split()) for block in self._text().split("\n\n")]
+        ids = ("0x%x" % int(window),)
+        frame = None
+        for event in events:
+            m = re.search(r"ReparentNotify .* window (0x[0-9a-f]+), parent (0x[0-9a-f]+)", event)
+            if m and m.group(1) in ids:
+                frame = m.group(2)
+        bounds = None
+        for event in events:
+            m = re.search(r"ConfigureNotify .* window (0x[0-9a-f]+), \((-?\d+),(-?\d+)\), "
+                          r"width (\d+), height (\d+)", event)
+            if m and m.group(1) == frame:
+                bounds = tuple(int(v) for v in m.groups()[1:])
+            if frame and re.search(r"MapNotify .* window %s," % frame, event):
+                return bounds
+        return None
+
+
 def one_start(desktop, program, picture, still=1.0, limit=PATIENCE):
     """Starts the program, waits for its first paint and for its outer bounds
-    to stay put for `still` seconds; returns the bounds at the first paint and
-    those it stayed at, and ends the program."""
-    process = subprocess.Popen([program], env=desktop.env(), stdout=subprocess.DEVNULL,
-                               stderr=subprocess.DEVNULL)
-    try:
-        window = desktop.find_window("^Kestrin2009$", limit)
-        desktop.wait_for(lambda: first_painted(desktop, window, picture), limit,
-                         "the window's first paint")
-        at_first_paint = outer_bounds(desktop, window)
-        deadline = time.monotonic() + limit
-        last, since = None, time.monotonic()
-        while time.monotonic() < deadline:
-            bounds = outer_bounds(desktop, window)
-            if bounds != last:
-                last, since = bounds, time.monotonic()
-            elif bounds and time.monotonic() - since >= still:
-                break
-            time.sleep(0.05)
-        return at_first_paint, last
-    finally:
-        stop(process)
+    to stay put for `still` seconds; returns the bounds of the frame as it was
+    mapped, at the first paint and those it stayed at, and ends the program."""
+    with MapWatch(desktop) as watch:
+        process = subprocess.Popen([program], env=desktop.env(), stdout=subprocess.DEVNULL,
+                                   stderr=subprocess.DEVNULL)
+        try:
+            window = desktop.find_window("^Kestrin2009$", limit)
+            desktop.wait_for(lambda: first_painted(desktop, window, picture), limit,
+                             "the window's first paint")
+            at_first_paint = outer_bounds(desktop, window)
+            deadline = time.monotonic() + limit
+            last, since = None, time.monotonic()
+            while time.monotonic() < deadline:
+                bounds = outer_bounds(desktop, window)
+                if bounds != last:
+                    last, since = bounds, time.monotonic()
+                elif bounds and time.monotonic() - since >= still:
+                    break
+                time.sleep(0.05)
+            return watch.mapped_frame(window), at_first_paint, last
+        finally:
+            stop(process)
 
 
 def busy():
@@ -110,18 +171,19 @@ class Load:
 
 
 def starts(program, layout, count, busy_loops, report=print):
-    """The wrong ones of `count` starts, each as (number, bounds at the first
-    paint, bounds it stayed at); the designed bounds are the layout's window.
-    The window is to stand at them as it first shows, not move there later."""
+    """The wrong ones of `count` starts, each as (number, bounds as mapped, at
+    the first paint, and those it stayed at); the designed bounds are the
+    layout's window. The window is to stand at them as it first shows, not
+    move there later."""
     designed = tuple(layout["Form1"])
     wrong = []
     with Load(busy_loops), Desktop("openbox") as desktop:
         for number in range(1, count + 1):
-            first, stayed = one_start(desktop, program, layout["Image2"])
-            if (first, stayed) != (designed, designed):
-                wrong.append((number, first, stayed))
-                report("start %d: outer bounds %s at the first paint, then %s; designed %s"
-                       % (number, first, stayed, designed))
+            bounds = one_start(desktop, program, layout["Image2"])
+            if bounds != (designed,) * 3:
+                wrong.append((number,) + bounds)
+                report("start %d: outer bounds %s as mapped, %s at the first paint, then %s; "
+                       "designed %s" % ((number,) + bounds + (designed,)))
     return wrong
 
 
