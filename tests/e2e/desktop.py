@@ -7,7 +7,10 @@ Two rules keep the tests steady on a busy machine and clean when they fail:
 - A wait polls until the state it wants is there; its limit (PATIENCE) only
   says when to give up, and is far beyond what a loaded machine needs.
 - Every process is stopped by a cleanup registered as it starts (open_desktop,
-  launch), so a set-up or a step that raises leaves nothing running."""
+  launch), so a set-up or a step that raises leaves nothing running.
+- A click or a drag returns once the server has let its buttons go up, so the
+  keys sent after it reach the program after it, even where a window manager
+  holds the pointer's events back while it looks at a press."""
 import collections
 import ctypes
 import ctypes.util
