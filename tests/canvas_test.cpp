@@ -137,44 +137,56 @@ TEST(BitmapCanvas, BorderFillStopsAtItsBorderColour)
     EXPECT_EQ(canvas.Pixels(0, 0), vcl::clWhite);
 }
 
-// State: a diamond of pixels that touch only at their corners, in the border
-// colour; a checkerboard. Action: a border fill from the diamond's middle; a
-// surface fill of one white square. Expected: a fill spreads to the four
-// pixels beside each pixel and never diagonally, so it stays inside the
-// diamond and leaves the other white squares alone, at either scale.
+// A diamond outline of pixels that touch only at their corners, and a
+// checkerboard: shapes a fill that also spread diagonally would cross.
+int DiamondRing(int x, int y) { return std::abs(x - 15) + std::abs(y - 15); }
+bool OnDiamond(int x, int y) { return DiamondRing(x, y) == 8; }
+bool DarkSquare(int x, int y) { return (x + y) % 2 == 1; }
+
+// State: black pixels where a case says, on white. Action: a fill from its
+// start. Expected: it spread to the four pixels beside each pixel and never
+// diagonally: it stays inside the diamond, and leaves every white square of
+// the board but the one it started on; at either scale.
 TEST(BitmapCanvas, AFillSpreadsToTheFourNeighboursNeverDiagonally)
 {
-    const auto ring = [](int x, int y) { return std::abs(x - 15) + std::abs(y - 15); };
-    const auto dark = [](int x, int y) { return (x + y) % 2 == 1; };
-    for (double ratio : { 1.0, 2.0 }) {
-        SCOPED_TRACE(ratio);
-        TBitmapCanvas diamond(31, 31, ratio);
-        for (int y = 0; y < 31; ++y)
-            for (int x = 0; x < 31; ++x)
-                if (ring(x, y) == 8)
-                    diamond.SetPixels(x, y, vcl::clBlack);
-        diamond.Brush()->Color = kRed;
-        diamond.FloodFill(15, 15, vcl::clBlack, vcl::TFillStyle::fsBorder);
-        for (int y = 0; y < 31; ++y)
-            for (int x = 0; x < 31; ++x) {
-                const TColor expected
-                    = ring(x, y) < 8 ? kRed : (ring(x, y) == 8 ? vcl::clBlack : vcl::clWhite);
-                ASSERT_EQ(diamond.Pixels(x, y), expected) << x << ", " << y;
-            }
-
-        TBitmapCanvas board(8, 8, ratio);
-        for (int y = 0; y < 8; ++y)
-            for (int x = 0; x < 8; ++x)
-                if (dark(x, y))
-                    board.SetPixels(x, y, vcl::clBlack);
-        board.Brush()->Color = kRed;
-        board.FloodFill(2, 2, vcl::clWhite, vcl::TFillStyle::fsSurface);
-        for (int y = 0; y < 8; ++y)
-            for (int x = 0; x < 8; ++x) {
-                const TColor expected
-                    = x == 2 && y == 2 ? kRed : (dark(x, y) ? vcl::clBlack : vcl::clWhite);
-                ASSERT_EQ(board.Pixels(x, y), expected) << x << ", " << y;
-            }
+    struct Case {
+        const char* name;
+        int size;
+        bool (*black)(int x, int y);
+        int x, y;
+        TColor color;
+        vcl::TFillStyle style;
+        TColor (*expected)(int x, int y);
+    };
+    const Case cases[] = {
+        { "border fill inside a diamond", 31, OnDiamond, 15, 15, vcl::clBlack,
+            vcl::TFillStyle::fsBorder,
+            [](int x, int y) {
+                return DiamondRing(x, y) < 8 ? kRed
+                                             : (OnDiamond(x, y) ? vcl::clBlack : vcl::clWhite);
+            } },
+        { "surface fill of one square of a board", 8, DarkSquare, 2, 2, vcl::clWhite,
+            vcl::TFillStyle::fsSurface,
+            [](int x, int y) {
+                return x == 2 && y == 2 ? kRed : (DarkSquare(x, y) ? vcl::clBlack : vcl::clWhite);
+            } },
+    };
+    for (const Case& c : cases) {
+        for (double ratio : { 1.0, 2.0 }) {
+            SCOPED_TRACE(testing::Message() << c.name << " at " << ratio);
+            TBitmapCanvas canvas(c.size, c.size, ratio);
+            for (int y = 0; y < c.size; ++y)
+                for (int x = 0; x < c.size; ++x)
+                    if (c.black(x, y))
+                        canvas.SetPixels(x, y, vcl::clBlack);
+            canvas.Brush()->Color = kRed;
+            canvas.FloodFill(c.x, c.y, c.color, c.style);
+            [&] {  // the first wrong pixel of each case
+                for (int y = 0; y < c.size; ++y)
+                    for (int x = 0; x < c.size; ++x)
+                        ASSERT_EQ(canvas.Pixels(x, y), c.expected(x, y)) << x << ", " << y;
+            }();
+        }
     }
 }
 
