@@ -10,14 +10,12 @@ its display settings (tools/windows-test writes one).
     wine_scale_test.py --program build-windows/kestrin2009-wine-scaled \
                        --artifacts build-windows/e2e-artifacts --layout build-windows/e2e-layout.json
 """
-import argparse
 import os
 import sys
-import unittest
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import scale_test as steps  # noqa: E402
-from desktop import add_layout_argument  # noqa: E402
+from wine_window_test import run  # noqa: E402
 
 
 class WineScaled:
@@ -37,19 +35,5 @@ class OneAndAHalfScale(WineScaled, steps.OneAndAHalfScale):
     pass
 
 
-def main():
-    parser = argparse.ArgumentParser()
-    parser.add_argument("--program", required=True)
-    parser.add_argument("--artifacts", required=True)
-    add_layout_argument(parser)
-    steps.ARGS = parser.parse_args()
-    steps.take_layout(steps.ARGS.layout)
-    loader = unittest.TestLoader()
-    suite = loader.loadTestsFromTestCase(DoubleScale)
-    suite.addTests(loader.loadTestsFromTestCase(OneAndAHalfScale))
-    result = unittest.TextTestRunner(verbosity=2).run(suite)
-    return 0 if result.wasSuccessful() else 1
-
-
 if __name__ == "__main__":
-    sys.exit(main())
+    sys.exit(run(steps, [DoubleScale, OneAndAHalfScale], failfast=False))

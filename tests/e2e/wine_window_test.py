@@ -63,20 +63,22 @@ class WineWindow(steps.ProgramWindowUnderAWindowManager):
         self.settle("06b-key-bar-home", lambda im: formula(im) == drawn["cth"])
 
 
-def main():
+def run(steps_module, cases, failfast=True):
+    """Runs the cases of a script whose steps live in steps_module (which
+    takes the program, artifacts and layout arguments); 0 when all pass."""
     parser = argparse.ArgumentParser()
     parser.add_argument("--program", required=True)
     parser.add_argument("--artifacts", required=True)
     add_layout_argument(parser)
-    steps.ARGS = parser.parse_args()
-    steps.take_layout(steps.ARGS.layout)
-    suite = unittest.TestLoader().loadTestsFromTestCase(WineWindow)
-    result = unittest.TextTestRunner(verbosity=2, failfast=True).run(suite)
-    if not result.wasSuccessful():
+    steps_module.ARGS = parser.parse_args()
+    steps_module.take_layout(steps_module.ARGS.layout)
+    suite = unittest.TestSuite(unittest.TestLoader().loadTestsFromTestCase(case) for case in cases)
+    result = unittest.TextTestRunner(verbosity=2, failfast=failfast).run(suite)
+    if failfast and not result.wasSuccessful():
         print("Stopped at the first failure: each step starts from the state the one before "
               "left, so the steps after it were not run.")
     return 0 if result.wasSuccessful() else 1
 
 
 if __name__ == "__main__":
-    sys.exit(main())
+    sys.exit(run(steps, [WineWindow]))
