@@ -62,7 +62,9 @@ class Installer(unittest.TestCase):
         env.pop("WINEPATH", None)  # nothing on the path but what Windows has
         if not display:
             env.pop("DISPLAY", None)
-        env.update(WINEPREFIX=self.prefix, WINEDEBUG="-all")
+        # Wine's menu builder would copy the Start menu's shortcuts into this
+        # machine's own desktop menu.
+        env.update(WINEPREFIX=self.prefix, WINEDEBUG="-all", WINEDLLOVERRIDES="winemenubuilder.exe=d")
         return env
 
     def start_menu_entries(self):
@@ -71,12 +73,18 @@ class Installer(unittest.TestCase):
         return glob.glob(os.path.join(self.prefix, "drive_c", "**", "Start Menu", "Programs",
                                       FOLDER, "*.lnk"), recursive=True)
 
+    def uninstall_entry(self):
+        """Whether the system's list of installed programs names it."""
+        with open(os.path.join(self.prefix, "system.reg"), encoding="utf-8", errors="replace") as f:
+            return "\\\\Uninstall\\\\" + FOLDER + "]" in f.read()  # keys as written there
+
     def test_1_installs_silently_with_everything_it_needs(self):
         result = self.wine(package(".exe"), "/S", "/D=C:\\" + FOLDER)
         self.assertEqual(result.returncode, 0, result.stderr)
         for name in NEEDED:
             self.assertTrue(os.path.isfile(os.path.join(self.folder, name)), name)
         self.assertIn("Kestrin2009.lnk", [os.path.basename(p) for p in self.start_menu_entries()])
+        self.assertTrue(self.uninstall_entry(), "not in the list of installed programs")
 
     def test_2_the_program_carries_its_icon(self):
         """MAINICON, the images of the icon PNGs, is in the installed program
@@ -109,6 +117,7 @@ class Installer(unittest.TestCase):
         left = [] if not os.path.isdir(self.folder) else os.listdir(self.folder)
         self.assertEqual(left, [])
         self.assertEqual(self.start_menu_entries(), [])
+        self.assertFalse(self.uninstall_entry(), "still in the list of installed programs")
 
 
 class PortableZip(unittest.TestCase):
