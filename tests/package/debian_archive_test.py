@@ -34,9 +34,11 @@ def copy_tree(source, target):
                  "--exclude-standard").stdout
     for name in filter(None, listed.split("\0")):
         path = os.path.join(source, name)
-        if os.path.isfile(path):
-            os.makedirs(os.path.dirname(os.path.join(target, name)), exist_ok=True)
+        os.makedirs(os.path.dirname(os.path.join(target, name)), exist_ok=True)
+        try:
             shutil.copy(path, os.path.join(target, name))  # mode, not times
+        except (FileNotFoundError, IsADirectoryError):
+            pass  # gone since it was listed: a test running beside this one made it for a moment
 
 
 class DebianArchive(unittest.TestCase):
