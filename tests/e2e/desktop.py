@@ -20,6 +20,7 @@ import shutil
 import subprocess
 import tempfile
 import time
+import unittest
 
 # How long a wait goes on before it gives up, in seconds. A wait ends as soon
 # as its state is there, so this costs nothing when all is well; it is only
@@ -269,6 +270,20 @@ class Image:
 
 def have_tools(*names):
     return all(shutil.which(n) for n in names)
+
+
+def run_cases(*cases, needs=()):
+    """Runs the tests of the given cases in turn; the exit status for ctest. A
+    tool in `needs` that is not installed fails the run: tools/test installs
+    every one, so a missing one is a fault of the set-up, not a reason to pass."""
+    missing = [name for name in needs if not shutil.which(name)]
+    if missing:
+        print("cannot run: %s not installed (tools/install-deps run test installs it)"
+              % ", ".join(missing))
+        return 1
+    loader = unittest.TestLoader()
+    suite = unittest.TestSuite(loader.loadTestsFromTestCase(case) for case in cases)
+    return 0 if unittest.TextTestRunner(verbosity=2).run(suite).wasSuccessful() else 1
 
 
 def start_window_manager(desktop, *command):

@@ -13,7 +13,7 @@ import sys
 import unittest
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from desktop import Desktop, add_layout_argument, have_tools, load_layout, stop  # noqa: E402
+from desktop import Desktop, add_layout_argument, load_layout, run_cases, stop  # noqa: E402
 
 ARGS = None
 LAYOUT = None
@@ -62,11 +62,7 @@ def main():
     add_layout_argument(parser)
     ARGS, rest = parser.parse_known_args()
     LAYOUT = load_layout(ARGS.layout)
-    if not have_tools("Xvfb", "xdotool", "xkill"):
-        print("skipped: Xvfb, xdotool or xkill missing")
-        return 0
-    suite = unittest.TestLoader().loadTestsFromTestCase(LosingTheDisplay)
-    return 0 if unittest.TextTestRunner(verbosity=2).run(suite).wasSuccessful() else 1
+    return run_cases(LosingTheDisplay, needs=("Xvfb", "xdotool", "xkill"))
 
 
 if __name__ == "__main__":

@@ -11,6 +11,9 @@ import subprocess
 import sys
 import unittest
 
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from desktop import run_cases  # noqa: E402
+
 ARGS = None
 
 
@@ -43,8 +46,7 @@ def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("--program", required=True)
     ARGS, _ = parser.parse_known_args()
-    suite = unittest.TestLoader().loadTestsFromTestCase(WithoutADisplay)
-    return 0 if unittest.TextTestRunner(verbosity=2).run(suite).wasSuccessful() else 1
+    return run_cases(WithoutADisplay)
 
 
 if __name__ == "__main__":

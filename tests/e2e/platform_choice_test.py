@@ -16,7 +16,7 @@ import sys
 import unittest
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from desktop import Desktop, Weston, have_tools, stop  # noqa: E402
+from desktop import Desktop, Weston, have_tools, run_cases, stop  # noqa: E402
 
 ARGS = None
 AQUA = (0, 255, 255)  # the title band's cyan
@@ -126,11 +126,7 @@ def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("--program", required=True)
     ARGS, rest = parser.parse_known_args()
-    if not have_tools("Xvfb", "xdotool", "import"):
-        print("skipped: Xvfb, xdotool or ImageMagick missing")
-        return 0
-    suite = unittest.TestLoader().loadTestsFromTestCase(PlatformChoice)
-    return 0 if unittest.TextTestRunner(verbosity=2).run(suite).wasSuccessful() else 1
+    return run_cases(PlatformChoice, needs=("Xvfb", "xdotool", "import"))
 
 
 if __name__ == "__main__":
