@@ -169,12 +169,20 @@ class ProgramOnADesktop:
     def choose(self, item):
         """Opens the formula area's menu with the right button and clicks
         the item, each of the four a quarter of the menu's height."""
+        patience = [1]
+
         def opened():
-            # Qt drops a press that comes just after a menu closed: press again.
+            # Qt drops a press that comes just after a menu closed: press again,
+            # unless a slow menu has opened meanwhile (a press on it would
+            # choose an item), and wait longer each time.
+            menu = self.menu_window()
+            if menu:
+                return menu
             self.click((FORMULA.left + 100, FORMULA.top + 50), button=3)
             try:
-                return self.desktop.wait_for(self.menu_window, 1)
+                return self.desktop.wait_for(self.menu_window, patience[0])
             except AssertionError:
+                patience[0] *= 2
                 return None
         menu = self.desktop.wait_for(opened, what="the menu to open")
         geometry = self.desktop.run("xdotool", "getwindowgeometry", menu)
