@@ -14,6 +14,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <iterator>
 #include <memory>
 #include <thread>
 
@@ -47,11 +48,39 @@ xcb_connection_t* Connection()
     return x11 ? x11->connection() : nullptr;
 }
 
-xcb_atom_t Atom(xcb_connection_t* c, const char* name)
+// The window manager's atoms the frame is read with.
+struct Atoms {
+    xcb_atom_t supported;
+    xcb_atom_t frameExtents;
+    xcb_atom_t requestFrameExtents;
+    xcb_atom_t state;
+    xcb_atom_t maximizedVert;
+    xcb_atom_t maximizedHorz;
+    xcb_atom_t fullscreen;
+};
+
+// Interned once for the program's one display connection, all in one round
+// trip, rather than at every move and resize that reads the frame.
+const Atoms& AtomsOf(xcb_connection_t* c)
 {
-    const auto reply = Own(xcb_intern_atom_reply(
-        c, xcb_intern_atom(c, 0, static_cast<std::uint16_t>(std::strlen(name)), name), nullptr));
-    return reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
+    static const Atoms atoms = [c] {
+        const char* names[] = { "_NET_SUPPORTED", "_NET_FRAME_EXTENTS",
+            "_NET_REQUEST_FRAME_EXTENTS", "_NET_WM_STATE", "_NET_WM_STATE_MAXIMIZED_VERT",
+            "_NET_WM_STATE_MAXIMIZED_HORZ", "_NET_WM_STATE_FULLSCREEN" };
+        constexpr std::size_t count = std::size(names);
+        xcb_intern_atom_cookie_t cookies[count];
+        for (std::size_t i = 0; i < count; ++i)
+            cookies[i] = xcb_intern_atom(
+                c, 0, static_cast<std::uint16_t>(std::strlen(names[i])), names[i]);
+        xcb_atom_t interned[count];
+        for (std::size_t i = 0; i < count; ++i) {
+            const auto reply = Own(xcb_intern_atom_reply(c, cookies[i], nullptr));
+            interned[i] = reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
+        }
+        return Atoms { interned[0], interned[1], interned[2], interned[3], interned[4], interned[5],
+            interned[6] };
+    }();
+    return atoms;
 }
 
 xcb_window_t Root(xcb_connection_t* c, xcb_window_t window)
@@ -65,7 +94,7 @@ xcb_window_t Root(xcb_connection_t* c, xcb_window_t window)
 bool Supported(xcb_connection_t* c, xcb_window_t window, xcb_atom_t hint)
 {
     const auto reply = Own(xcb_get_property_reply(c,
-        xcb_get_property(c, 0, Root(c, window), Atom(c, "_NET_SUPPORTED"), XCB_ATOM_ATOM, 0, 4096),
+        xcb_get_property(c, 0, Root(c, window), AtomsOf(c).supported, XCB_ATOM_ATOM, 0, 4096),
         nullptr));
     if (!reply || reply->format != 32 || hint == XCB_ATOM_NONE)
         return false;
@@ -93,7 +122,7 @@ std::optional<QMargins> WindowFrame(QWidget& window)
     if (!c)
         return QtFrame(window);
     const auto id = static_cast<xcb_window_t>(window.winId());
-    const xcb_atom_t extents = Atom(c, "_NET_FRAME_EXTENTS");
+    const xcb_atom_t extents = AtomsOf(c).frameExtents;
     if (const auto told = Extents(c, id, extents))
         return told;
     if (Supported(c, id, extents))
@@ -107,7 +136,7 @@ std::optional<QMargins> AskWindowFrame(QWidget& window)
     if (!c)
         return QtFrame(window);
     const auto id = static_cast<xcb_window_t>(window.winId());
-    const xcb_atom_t request = Atom(c, "_NET_REQUEST_FRAME_EXTENTS");
+    const xcb_atom_t request = AtomsOf(c).requestFrameExtents;
     if (!Supported(c, id, request))
         return std::nullopt;
     xcb_client_message_event_t message {};
@@ -122,7 +151,7 @@ std::optional<QMargins> AskWindowFrame(QWidget& window)
     // The answer is a property the window manager sets; it is read again
     // until it is there, so that no event is taken from Qt's queue. A window
     // manager answers within milliseconds; the limit is for one that hangs.
-    const xcb_atom_t extents = Atom(c, "_NET_FRAME_EXTENTS");
+    const xcb_atom_t extents = AtomsOf(c).frameExtents;
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(2);
     do {
         if (const auto told = Extents(c, id, extents))
@@ -140,8 +169,9 @@ bool TellsFrameChange(const QByteArray& eventType, void* message)
     if ((event->response_type & 0x7f) != XCB_PROPERTY_NOTIFY)
         return false;
     xcb_connection_t* c = Connection();
-    // One atom of the program's one display connection.
-    static const xcb_atom_t extents = c ? Atom(c, "_NET_FRAME_EXTENTS") : xcb_atom_t(XCB_ATOM_NONE);
+    if (!c)
+        return false;
+    const xcb_atom_t extents = AtomsOf(c).frameExtents;
     return extents != XCB_ATOM_NONE
         && reinterpret_cast<const xcb_property_notify_event_t*>(event)->atom == extents;
 }
@@ -151,17 +181,17 @@ bool SizedByWindowManager(QWidget& window)
     xcb_connection_t* c = Connection();
     if (!c)
         return QtSized(window);
+    const Atoms& atoms = AtomsOf(c);
     const auto reply = Own(xcb_get_property_reply(c,
-        xcb_get_property(c, 0, static_cast<xcb_window_t>(window.winId()), Atom(c, "_NET_WM_STATE"),
-            XCB_ATOM_ATOM, 0, 64),
+        xcb_get_property(
+            c, 0, static_cast<xcb_window_t>(window.winId()), atoms.state, XCB_ATOM_ATOM, 0, 64),
         nullptr));
     if (!reply || reply->format != 32)
         return QtSized(window);
     const auto* states = static_cast<const xcb_atom_t*>(xcb_get_property_value(reply.get()));
     const int count = xcb_get_property_value_length(reply.get()) / 4;
-    for (const char* sized : { "_NET_WM_STATE_MAXIMIZED_VERT", "_NET_WM_STATE_MAXIMIZED_HORZ",
-             "_NET_WM_STATE_FULLSCREEN" })
-        if (std::find(states, states + count, Atom(c, sized)) != states + count)
+    for (const xcb_atom_t sized : { atoms.maximizedVert, atoms.maximizedHorz, atoms.fullscreen })
+        if (std::find(states, states + count, sized) != states + count)
             return true;
     return false;
 }
