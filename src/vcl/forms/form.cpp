@@ -198,6 +198,17 @@ void TForm::SetBounds(int left, int top, int width, int height)
     ApplyBounds();
 }
 
+namespace {
+
+// A rectangle of layout pixels in the screen's pixels, each edge the nearest.
+QRect InScreenPixels(const QRect& rect, double ratio)
+{
+    return QRect(int(std::lround(rect.x() * ratio)), int(std::lround(rect.y() * ratio)),
+        int(std::lround(rect.width() * ratio)), int(std::lround(rect.height() * ratio)));
+}
+
+}  // namespace
+
 // The window's bounds are its frame's; the client area inside the frame is
 // worked out in the screen's pixels, where the window manager draws the
 // frame, and given to Qt in whole layout pixels, the nearest (on a tie the
@@ -206,9 +217,7 @@ void TForm::SetBounds(int left, int top, int width, int height)
 QRect TForm::ClientFor(const QRect& bounds) const
 {
     const double r = pixelRatio_;
-    const QRect outer(int(std::lround(bounds.x() * r)), int(std::lround(bounds.y() * r)),
-        int(std::lround(bounds.width() * r)), int(std::lround(bounds.height() * r)));
-    const QRect client = outer.marginsRemoved(frame_);
+    const QRect client = InScreenPixels(bounds, r).marginsRemoved(frame_);
     const auto nearest = [r](int v) { return std::max(int(std::ceil(v / r - 0.5)), 1); };
     return QRect(int(std::lround(client.x() / r)), int(std::lround(client.y() / r)),
         nearest(client.width()), nearest(client.height()));
@@ -217,9 +226,7 @@ QRect TForm::ClientFor(const QRect& bounds) const
 QRect TForm::BoundsOf(const QRect& client) const
 {
     const double r = pixelRatio_;
-    const QRect outer = QRect(int(std::lround(client.x() * r)), int(std::lround(client.y() * r)),
-        int(std::lround(client.width() * r)), int(std::lround(client.height() * r)))
-                            .marginsAdded(frame_);
+    const QRect outer = InScreenPixels(client, r).marginsAdded(frame_);
     return QRect(int(std::lround(outer.x() / r)), int(std::lround(outer.y() / r)),
         int(std::lround(outer.width() / r)), int(std::lround(outer.height() / r)));
 }
