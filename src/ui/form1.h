@@ -68,8 +68,8 @@ private:
     void CreateFormulaMenu();
     void WireEvents();
     // The first steps of every command: uncover the formula area, set the
-    // display mode, read n.
-    int StartCommand(int mode);
+    // display mode, offer the copies, keep the function and read n.
+    int StartCommand(int mode, const char* function);
     // Each also tells a screen reader the formula now on show.
     void ShowLine(const char* function, Builder build);
     void ShowFraction(const char* function, Builder buildNumerator, Builder buildDenominator);

@@ -14,20 +14,20 @@ constexpr int kLowestN = 1;
 constexpr int kHighestN = 20;
 }  // namespace
 
-int TForm1::StartCommand(int mode)
+int TForm1::StartCommand(int mode, const char* function)
 {
     Label4->SetVisible(false);
     Button1->SetTag(mode);
     for (int i = 0; i < PopupMenu1->Count(); ++i)
         PopupMenu1->Items(i)->SetEnabled(true);
-    return TextToInt(Edit1->Text());
+    shownFunction_ = function;
+    shownN_ = TextToInt(Edit1->Text());
+    return shownN_;
 }
 
 void TForm1::ShowLine(const char* function, Builder build)
 {
-    const int n = StartCommand(kModeLine);
-    shownFunction_ = function;
-    shownN_ = n;
+    const int n = StartCommand(kModeLine, function);
     const std::string text = build(n);
     Edit2->SetText(text);
     render::DrawLine(*Image1->Canvas(), text, ScrollBar1->Position());
@@ -36,9 +36,7 @@ void TForm1::ShowLine(const char* function, Builder build)
 
 void TForm1::ShowFraction(const char* function, Builder buildNumerator, Builder buildDenominator)
 {
-    const int n = StartCommand(kModeFraction);
-    shownFunction_ = function;
-    shownN_ = n;
+    const int n = StartCommand(kModeFraction, function);
     const std::string numerator = buildNumerator(n);
     Edit2->SetText(numerator);
     const std::string denominator = buildDenominator(n);
