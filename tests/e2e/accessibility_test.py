@@ -127,9 +127,7 @@ class ScreenReaderView(unittest.TestCase):
         entry = self.entry()
         # Where a screen reader highlights it: the entry's place on the screen.
         extents = entry.queryComponent().getExtents(p.DESKTOP_COORDS)
-        client = self.desktop.run("xwininfo", "-id", self.window)
-        x, y = (int(client.split(corner)[1].split()[0]) for corner in
-                ("Absolute upper-left X:", "Absolute upper-left Y:"))
+        x, y = self.desktop.client_geometry(self.window)[:2]
         self.assertEqual((extents.x - x, extents.y - y, extents.width, extents.height),
                          tuple(LAYOUT["Edit1"]))
         self.assertTrue(entry.getState().contains(p.STATE_EDITABLE))

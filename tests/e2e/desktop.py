@@ -119,6 +119,18 @@ class Desktop:
             raise RuntimeError("%s failed: %s" % (" ".join(args), result.stderr.strip()))
         return result.stdout.strip()
 
+    def client_geometry(self, window):
+        """Where a window's client area is on the screen, (x, y, width,
+        height); None where the server knows no such window."""
+        info = self.run("xwininfo", "-id", window, check=False)
+        field = {line.split(":")[0].strip(): line.split(":", 1)[1].strip()
+                 for line in info.splitlines() if ":" in line}
+        try:
+            return tuple(int(field[k]) for k in
+                         ("Absolute upper-left X", "Absolute upper-left Y", "Width", "Height"))
+        except (KeyError, ValueError):
+            return None
+
     def _wm_running(self):
         out = self.run("xprop", "-root", "_NET_SUPPORTING_WM_CHECK", check=False)
         return "window id" in out
@@ -266,6 +278,21 @@ class Image:
 
     def region(self, left, top, width, height):
         return [[self.pixel(left + x, top + y) for x in range(width)] for y in range(height)]
+
+
+def outer_bounds(desktop, window):
+    """The window's outer bounds on the screen, (left, top, width, height),
+    from its client area and the frame extents the window manager set; None
+    before it has set them."""
+    extents = desktop.run("xprop", "-id", window, "_NET_FRAME_EXTENTS", check=False)
+    if "=" not in extents:
+        return None
+    left, right, top, bottom = (int(v) for v in extents.partition("=")[2].split(","))
+    client = desktop.client_geometry(window)
+    if client is None:
+        return None
+    x, y, w, h = client
+    return (x - left, y - top, w + left + right, h + top + bottom)
 
 
 def have_tools(*names):

@@ -20,9 +20,8 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
 sys.path.insert(0, os.path.join(HERE, "..", "..", "tools"))
 from desktop import (PATIENCE, Weston, add_layout_argument, have_tools, launch,  # noqa: E402
-                     load_layout, open_desktop, start_window_manager, stop)
+                     load_layout, open_desktop, outer_bounds, start_window_manager, stop)
 import make_picture  # noqa: E402
-from placement_test import outer_bounds  # noqa: E402
 
 ARGS = None
 
@@ -181,7 +180,7 @@ class MaximizedStart(ProgramOnADesktop):
 
         def maximized():
             state = desktop.run("xprop", "-id", window, "_NET_WM_STATE", check=False)
-            width = int(desktop.run("xwininfo", "-id", window).split("Width:")[1].split()[0])
+            width = desktop.client_geometry(window)[2]
             return "_NET_WM_STATE_MAXIMIZED_HORZ" in state and "_NET_WM_STATE_MAXIMIZED_VERT" in state \
                 and width > 1000
         desktop.wait_for(maximized, what="the window maximized")
@@ -199,8 +198,7 @@ class MaximizedStart(ProgramOnADesktop):
     def test_restoring_it_gives_the_designed_bounds(self):
         desktop, window, maximized = self.start_maximized()
         # A double click on the title bar, above the client area, restores it.
-        info = desktop.run("xwininfo", "-id", window)
-        y = int(info.split("Absolute upper-left Y:")[1].split()[0])
+        y = desktop.client_geometry(window)[1]
         desktop.double_click(300, y // 2)
         desktop.wait_for(lambda: not maximized(), what="the window restored")
         try:

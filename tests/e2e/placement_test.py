@@ -26,30 +26,11 @@ import unittest
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from desktop import (PATIENCE, Desktop, add_layout_argument, have_tools, load_layout,  # noqa: E402
-                     stop)
+                     outer_bounds, stop)
 
 ARGS = None
 BLACK = (0, 0, 0)
 WHITE = (255, 255, 255)
-
-
-def outer_bounds(desktop, window):
-    """The window's outer bounds on the screen, (left, top, width, height),
-    from its client area and the frame extents the window manager set; None
-    before it has set them."""
-    extents = desktop.run("xprop", "-id", window, "_NET_FRAME_EXTENTS", check=False)
-    if "=" not in extents:
-        return None
-    left, right, top, bottom = (int(v) for v in extents.partition("=")[2].split(","))
-    info = desktop.run("xwininfo", "-id", window, check=False)
-    field = {line.split(":")[0].strip(): line.split(":", 1)[1].strip()
-             for line in info.splitlines() if ":" in line}
-    try:
-        x, y, w, h = (int(field[k]) for k in
-                      ("Absolute upper-left X", "Absolute upper-left Y", "Width", "Height"))
-    except (KeyError, ValueError):
-        return None
-    return (x - left, y - top, w + left + right, h + top + bottom)
 
 
 def first_painted(desktop, window, picture):

@@ -18,9 +18,8 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
 sys.path.insert(0, os.path.join(HERE, "..", "..", "tools"))
 from desktop import (add_layout_argument, launch, load_layout, merge_resources,  # noqa: E402
-                     open_desktop, unscaled_env)
+                     open_desktop, outer_bounds, unscaled_env)
 import make_picture  # noqa: E402
-from placement_test import outer_bounds  # noqa: E402
 
 ARGS = None
 WHITE = (255, 255, 255)

@@ -110,11 +110,10 @@ class ProgramWindow(unittest.TestCase):
     @classmethod
     def client_geometry(cls):
         """Where the window's client area is on the screen: x, y, width, height."""
-        info = cls.desktop.run("xwininfo", "-id", cls.window)
-        field = {line.split(":")[0].strip(): line.split(":", 1)[1].strip()
-                 for line in info.splitlines() if ":" in line}
-        return tuple(int(field[k]) for k in
-                     ("Absolute upper-left X", "Absolute upper-left Y", "Width", "Height"))
+        geometry = cls.desktop.client_geometry(cls.window)
+        if geometry is None:
+            raise RuntimeError("xwininfo knows no window %s" % cls.window)
+        return geometry
 
     def set_entry(self, text):
         self.desktop.click(self.window, *ENTRY)
