@@ -17,7 +17,7 @@ constexpr int kRowStartX = 2;
 constexpr int kAdvance = 8;  // every character
 constexpr int kFullHeightExtra = 2;  // and 2 more at height 20
 constexpr int kCircumflexStepBack = 6;  // a "^" moves the pen by 2 in all
-constexpr int kNarrowStepBack = 5;  // after " " or "t"
+constexpr int kNarrowStepBack = 5;  // after " ", "t" or "("
 constexpr int kCentringStep = 4;  // per character the shorter fraction row lacks
 
 constexpr int kHighestIndex = 415;
@@ -76,7 +76,9 @@ int DrawRow(
         }
         if (i > 1) {
             const char predecessor = text[std::size_t(i - 2)];
-            if (predecessor == ' ' || predecessor == 't')
+            // "(" is as narrow as a "t"; only a formula's left side,
+            // "th(7x)", holds one.
+            if (predecessor == ' ' || predecessor == 't' || predecessor == '(')
                 pen -= kNarrowStepBack;
         }
         if (c == '*') {

@@ -57,3 +57,12 @@ std::unique_ptr<vcl::TBitmapCanvas> DrawFormulaPicture(bool fraction, const std:
     Draw(*picture, fraction, line, denominator);
     return picture;
 }
+
+std::unique_ptr<vcl::TBitmapCanvas> DrawBrokenFormulaPicture(
+    const render::ShownFormula& formula, int width, double ratio)
+{
+    const render::BrokenFormula broken = render::BreakFormula(formula, width);
+    auto picture = std::make_unique<vcl::TBitmapCanvas>(broken.width, broken.height, ratio);
+    render::DrawBrokenFormula(*picture, broken, 0, 0);
+    return picture;
+}

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "render/broken_formula.h"
 #include "vcl/raster/bitmap_canvas.h"
 
 #include <memory>
@@ -15,3 +16,10 @@
 // nothing to draw (both parts blank) gives a picture of the blank area.
 std::unique_ptr<vcl::TBitmapCanvas> DrawFormulaPicture(bool fraction, const std::string& line,
     const std::string& denominator, int areaWidth, int areaHeight, double ratio);
+
+// The whole formula with its left side, broken for `width` layout pixels as
+// the enlarged view shows it, on a white bitmap of just its extent (wider
+// than `width` where a term is). `ratio` is the device pixels to a layout
+// pixel: the view's scale times the screen's.
+std::unique_ptr<vcl::TBitmapCanvas> DrawBrokenFormulaPicture(
+    const render::ShownFormula& formula, int width, double ratio);
