@@ -3,6 +3,7 @@
 // show-menu action, without a mouse.
 #include "form_fixture.h"
 
+#include "ui/formula_menu.h"
 #include "vcl/forms/form_accessible.h"
 
 #include <QAccessible>
@@ -33,7 +34,8 @@ protected:
 
 // State: the window as it starts; then th pressed. Action: the formula
 // area's show-menu action, each time. Expected: the menu opens on the area,
-// its items disabled under the cover and enabled after the press; the
+// the items that need the formula disabled under the cover, every item
+// enabled after the press; the
 // picture area, which has no menu, offers no action.
 TEST_F(AccessibleMenuTest, TheFormulaAreaOpensItsMenuAsAnAction)
 {
@@ -50,8 +52,9 @@ TEST_F(AccessibleMenuTest, TheFormulaAreaOpensItsMenuAsAnAction)
         actions->doAction(QAccessibleActionInterface::showMenuAction());
         ASSERT_TRUE(menu->isVisible());
         EXPECT_EQ(Form1->PopupMenu1->PopupComponent(), Form1->Image1);
-        for (int i = 0; i < Form1->PopupMenu1->Count(); ++i)
-            EXPECT_EQ(Form1->PopupMenu1->Items(i)->Enabled(), pressed);
+        for (std::size_t i = 0; i < FormulaMenu().size(); ++i)
+            EXPECT_EQ(Form1->PopupMenu1->Items(int(i))->Enabled(),
+                pressed || !FormulaMenu()[i].needsFormula);
         menu->hide();
     }
 

@@ -6,9 +6,11 @@
 #include "engine/expansion.h"
 #include "render/formula_renderer.h"
 #include "ui/form1_areas.h"
+#include "ui/formula_menu.h"
 #include "ui/formula_picture.h"
 #include "vcl/controls/menus.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
@@ -16,6 +18,7 @@
 #include <QMimeData>
 
 #include <map>
+#include <set>
 #include <string>
 
 namespace {
@@ -37,29 +40,58 @@ bool MenuOpen() { return Form1->PopupMenu1->Menu()->isVisible(); }
 
 void CloseMenu() { Form1->PopupMenu1->Menu()->hide(); }
 
+// What the clipboard offers, as MIME types; Qt keeps a picture as its own
+// image type, which it offers as image/png and the other image types.
+std::set<std::string> ClipboardFormats()
+{
+    std::set<std::string> formats;
+    for (const QString& format : QApplication::clipboard()->mimeData()->formats())
+        formats.insert(format == "application/x-qt-image" ? "image/png" : format.toStdString());
+    return formats;
+}
+
 // State: the window as it starts, the cover over the formula area.
-// Action: a right click on the area, Ctrl+C on the focused button; then a
-// press of th and the same. Expected: no menu and the clipboard as it was
-// under the cover; then the menu with its four items in order, enabled.
-TEST_F(MainFormTest, TheMenuOpensOnTheFormulaOnceTheCoverIsGone)
+// Action: the menu looked at; a right click on the area, Ctrl+C on the
+// focused button and each item chosen; then a press of th and the same.
+// Expected: the menu holds the rows in order, each with its caption, the
+// first of its shortcuts shown and a line before it where the row says; no
+// menu and the clipboard as it was under the cover, the items that need the
+// formula disabled; then the menu with every item enabled.
+TEST_F(MainFormTest, TheMenuIsTheTableAndOpensOnceTheCoverIsGone)
 {
     Show();
     QApplication::clipboard()->setText("as it was");
     TPopupMenu* menu = Form1->PopupMenu1;
     ASSERT_EQ(Form1->Image1->PopupMenu(), menu);
-    ASSERT_EQ(menu->Count(), 4);
-    const char* captions[] = { "Копировать формулу", "Копировать как LaTeX",
-        "Копировать как MathML", "Копировать изображение" };
-    for (int i = 0; i < 4; ++i)
-        EXPECT_EQ(menu->Items(i)->Caption(), captions[i]);
+    const auto rows = FormulaMenu();
+    ASSERT_EQ(menu->Count(), int(rows.size()));
+    const QList<QAction*> shown = menu->Menu()->actions();
+    qsizetype at = 0;
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        SCOPED_TRACE(rows[i].name);
+        const bool lineBefore = at < shown.size() && shown[at]->isSeparator();
+        EXPECT_EQ(lineBefore, rows[i].separatorBefore);
+        at += lineBefore;
+        ASSERT_LT(at, shown.size());
+        EXPECT_EQ(shown[at], menu->Items(int(i))->Action());
+        EXPECT_EQ(shown[at]->text().toStdString(), rows[i].caption);
+        const QString first = rows[i].shortCuts.empty() ? "" : rows[i].shortCuts[0];
+        EXPECT_EQ(shown[at]->shortcut().toString(), first);
+        if (rows[i].field) {
+            EXPECT_EQ(Form1->*rows[i].field, menu->Items(int(i)));
+        }
+        ++at;
+    }
+    EXPECT_EQ(at, shown.size());
 
     RightClickFormulaArea();
     EXPECT_FALSE(MenuOpen());
     Form1->Button4->Widget()->setFocus();
     QTest::keyClick(Form1->Button4->Widget(), Qt::Key_C, Qt::ControlModifier);
-    for (int i = 0; i < 4; ++i) {
-        EXPECT_FALSE(menu->Items(i)->Enabled());
-        menu->Items(i)->Click();
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        EXPECT_EQ(menu->Items(int(i))->Enabled(), !rows[i].needsFormula) << rows[i].name;
+        if (rows[i].needsFormula)
+            menu->Items(int(i))->Click();
     }
     EXPECT_EQ(ClipboardText(), "as it was");
 
@@ -67,14 +99,15 @@ TEST_F(MainFormTest, TheMenuOpensOnTheFormulaOnceTheCoverIsGone)
     RightClickFormulaArea();
     EXPECT_TRUE(MenuOpen());
     EXPECT_EQ(Form1->PopupMenu1->PopupComponent(), Form1->Image1);
-    for (int i = 0; i < 4; ++i)
-        EXPECT_TRUE(menu->Items(i)->Enabled());
+    for (int i = 0; i < menu->Count(); ++i)
+        EXPECT_TRUE(menu->Items(i)->Enabled()) << rows[std::size_t(i)].name;
     CloseMenu();
 }
 
 // State: th pressed with n = 2, then the entry changed to 5 and the formula
-// scrolled to 50. Action: each item chosen. Expected: each form of the whole
-// th(2x) on the clipboard, MathML in its three formats.
+// scrolled to 50. Action: each copy item chosen. Expected: each offers
+// exactly the formats of its row, a text the same in each; and each form of
+// the whole th(2x) on the clipboard.
 TEST_F(MainFormTest, EachItemCopiesTheWholeFormulaOfTheLastPress)
 {
     Show();
@@ -83,18 +116,63 @@ TEST_F(MainFormTest, EachItemCopiesTheWholeFormulaOfTheLastPress)
     Form1->Edit1->SetText("5");
     Form1->ScrollBar1->SetPosition(50);
 
+    for (std::size_t i = 0; i < FormulaMenu().size(); ++i) {
+        const FormulaMenuRow& row = FormulaMenu()[i];
+        if (row.formats.empty())
+            continue;
+        SCOPED_TRACE(row.name);
+        QApplication::clipboard()->clear();
+        Form1->PopupMenu1->Items(int(i))->Click();
+        EXPECT_EQ(
+            ClipboardFormats(), std::set<std::string>(row.formats.begin(), row.formats.end()));
+        const QMimeData* data = QApplication::clipboard()->mimeData();
+        for (const char* format : row.formats)
+            if (!data->hasImage()) {
+                EXPECT_EQ(data->data(format), data->data(row.formats[0])) << format;
+            }
+    }
+
     Form1->CopyFormula1->Click();
     EXPECT_EQ(ClipboardText().toStdString(), "th(2x) = (2·th x) / (1 + th²x)");
     Form1->CopyLatex1->Click();
     EXPECT_EQ(ClipboardText().toStdString(),
         "\\operatorname{th}(2x) = \\frac{2\\operatorname{th}x}{1+\\operatorname{th}^{2}x}");
     Form1->CopyMathML1->Click();
-    const QMimeData* data = QApplication::clipboard()->mimeData();
-    const QByteArray mathml = data->data("application/mathml+xml");
+    const QByteArray mathml = QApplication::clipboard()->mimeData()->data("application/mathml+xml");
     EXPECT_TRUE(mathml.startsWith("<math xmlns=\"http://www.w3.org/1998/Math/MathML\""));
     EXPECT_TRUE(mathml.contains("<mfrac>"));
-    EXPECT_EQ(data->data("text/html"), mathml);
-    EXPECT_EQ(data->text().toUtf8(), mathml);
+}
+
+// State: th pressed. Action: each shortcut of each row pressed with the
+// focus on each control of the window. Expected: it runs its item from
+// every control, but for Ctrl+C in the entry, which copies the entry's own
+// selection.
+TEST_F(MainFormTest, EveryShortcutRunsItsItemFromEveryControl)
+{
+    Show();
+    Click(Form1->Button3);
+    const std::initializer_list<TWinControl*> controls = { Form1->Edit1, Form1->Button1,
+        Form1->Button2, Form1->Button3, Form1->Button4, Form1->ScrollBar1 };
+    for (std::size_t i = 0; i < FormulaMenu().size(); ++i) {
+        const FormulaMenuRow& row = FormulaMenu()[i];
+        TMenuItem* item = Form1->PopupMenu1->Items(int(i));
+        int runs = 0;
+        const TNotifyEvent handler = item->OnClick;
+        item->OnClick = [&runs](TObject*) { ++runs; };
+        for (const char* text : row.shortCuts) {
+            const auto key = QKeyCombination::fromCombined(TextToShortCut(text));
+            for (TWinControl* control : controls) {
+                SCOPED_TRACE(testing::Message() << row.name << ", " << text << ", "
+                                                << control->Widget()->metaObject()->className());
+                const bool entrysOwn = control == Form1->Edit1 && std::string(text) == "Ctrl+C";
+                runs = 0;
+                control->Widget()->setFocus();
+                QTest::keyClick(control->Widget(), key.key(), key.keyboardModifiers());
+                EXPECT_EQ(runs, entrysOwn ? 0 : 1);
+            }
+        }
+        item->OnClick = handler;
+    }
 }
 
 // State: ch pressed with n = 20. Action: Ctrl+C with the focus on a button,

@@ -33,7 +33,8 @@ public:
     vcl::TLabel* Label4;  // the cover over the formula area until the first command
     vcl::TImage* Image2;  // the picture area
     vcl::TLabel* Label5;  // the credit line
-    vcl::TPopupMenu* PopupMenu1;  // the formula area's: the formula copied out
+    // The formula area's, made from the rows of FormulaMenu() (formula_menu.h).
+    vcl::TPopupMenu* PopupMenu1;
     vcl::TMenuItem* CopyFormula1;  // as one line of text; Ctrl+C
     vcl::TMenuItem* CopyLatex1;
     vcl::TMenuItem* CopyMathML1;
@@ -48,9 +49,8 @@ public:
     void FormCanResize(vcl::TObject* Sender, int& NewWidth, int& NewHeight, bool& Resize);
     void Edit1Change(vcl::TObject* Sender);
     void FormAfterMonitorDpiChanged(vcl::TObject* Sender, int OldDPI, int NewDPI);
-    void CopyFormula1Click(vcl::TObject* Sender);
-    void CopyLatex1Click(vcl::TObject* Sender);
-    void CopyMathML1Click(vcl::TObject* Sender);
+    // The formula on show, written by the writer of the item's row, in the row's formats.
+    void CopyWrittenClick(vcl::TObject* Sender);
     void CopyPicture1Click(vcl::TObject* Sender);
 
     // Paints the embedded picture into the picture area.

@@ -5,6 +5,7 @@
 #include "rtl/text_to_int.h"
 #include "speech/spoken_formula.h"
 #include "ui/form1.h"
+#include "ui/formula_menu.h"
 #include "vcl/raster/bitmap_canvas.h"
 
 using namespace vcl;
@@ -18,8 +19,10 @@ int TForm1::StartCommand(int mode, const char* function)
 {
     Label4->SetVisible(false);
     Button1->SetTag(mode);
-    for (int i = 0; i < PopupMenu1->Count(); ++i)
-        PopupMenu1->Items(i)->SetEnabled(true);
+    const auto rows = FormulaMenu();
+    for (std::size_t i = 0; i < rows.size(); ++i)
+        if (rows[i].needsFormula)
+            PopupMenu1->Items(int(i))->SetEnabled(true);
     shownFunction_ = function;
     shownN_ = TextToInt(Edit1->Text());
     return shownN_;

@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: MIT
 // The formula area's menu: the formula on show copied out whole, whatever
-// the scroll position, as text, LaTeX, MathML or a picture.
+// the scroll position, as a writer writes it or as a picture.
 #include "notation/formula_notation.h"
 #include "ui/form1.h"
+#include "ui/formula_menu.h"
 #include "ui/formula_picture.h"
 #include "vcl/controls/clipboard.h"
 
@@ -16,22 +17,14 @@ template <typename Write> std::string TForm1::WriteShownFormula(Write write)
         shownFunction_, shownN_, line, denominator, Button1->Tag() == kModeFraction });
 }
 
-void TForm1::CopyFormula1Click(TObject*)
+void TForm1::CopyWrittenClick(TObject* Sender)
 {
-    Clipboard()->SetAsText(WriteShownFormula(notation::PlainText));
-}
-
-void TForm1::CopyLatex1Click(TObject*)
-{
-    Clipboard()->SetAsText(WriteShownFormula(notation::Latex));
-}
-
-// Word processors take MathML from HTML; a program that knows MathML asks for it by name.
-void TForm1::CopyMathML1Click(TObject*)
-{
-    const std::string mathml = WriteShownFormula(notation::MathML);
-    Clipboard()->SetAsFormats({ { "application/mathml+xml", mathml }, { "text/html", mathml },
-        { "text/plain", mathml } });
+    const FormulaMenuRow& row = FormulaMenu()[std::size_t(PopupMenu1->IndexOf(Sender))];
+    const std::string text = WriteShownFormula(row.write);
+    std::vector<std::pair<std::string, std::string>> formats;
+    for (const char* format : row.formats)
+        formats.emplace_back(format, text);
+    Clipboard()->SetAsFormats(formats);
 }
 
 void TForm1::CopyPicture1Click(TObject*)

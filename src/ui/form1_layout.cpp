@@ -4,6 +4,7 @@
 #include "ui/form1.h"
 
 #include "ui/form1_areas.h"
+#include "ui/formula_menu.h"
 
 using namespace vcl;
 
@@ -107,23 +108,27 @@ void TForm1::CreateControls()
     CreateFormulaMenu();
 }
 
-// Nothing to copy until the first command: the items are enabled by it.
+// An item that needs the formula is enabled by the first command.
 void TForm1::CreateFormulaMenu()
 {
     popupMenu1_ = std::make_unique<TPopupMenu>(this);
     PopupMenu1 = popupMenu1_.get();
-    const auto item = [this](const char* caption) {
-        auto* made = new TMenuItem;
-        made->SetCaption(caption);
-        made->SetEnabled(false);
-        PopupMenu1->Add(made);
-        return made;
-    };
-    CopyFormula1 = item("Копировать формулу");
-    CopyFormula1->SetShortCut(ShortCut('C', ssCtrl));
-    CopyLatex1 = item("Копировать как LaTeX");
-    CopyMathML1 = item("Копировать как MathML");
-    CopyPicture1 = item("Копировать изображение");
+    for (const FormulaMenuRow& row : FormulaMenu()) {
+        if (row.separatorBefore)
+            PopupMenu1->AddSeparator();
+        auto* item = new TMenuItem;
+        item->SetCaption(row.caption);
+        item->SetEnabled(!row.needsFormula);
+        for (const char* shortCut : row.shortCuts) {
+            if (item->ShortCut() == 0)
+                item->SetShortCut(TextToShortCut(shortCut));
+            else
+                item->AddSecondaryShortCut(TextToShortCut(shortCut));
+        }
+        PopupMenu1->Add(item);
+        if (row.field)
+            this->*row.field = item;
+    }
     Image1->SetPopupMenu(PopupMenu1);
 }
 
@@ -138,8 +143,7 @@ void TForm1::WireEvents()
     Button4->OnClick = Handler(this, &TForm1::Button4Click);
     ScrollBar1->OnChange = Handler(this, &TForm1::ScrollBar1Change);
     OnAfterMonitorDpiChanged = Handler(this, &TForm1::FormAfterMonitorDpiChanged);
-    CopyFormula1->OnClick = Handler(this, &TForm1::CopyFormula1Click);
-    CopyLatex1->OnClick = Handler(this, &TForm1::CopyLatex1Click);
-    CopyMathML1->OnClick = Handler(this, &TForm1::CopyMathML1Click);
-    CopyPicture1->OnClick = Handler(this, &TForm1::CopyPicture1Click);
+    const auto rows = FormulaMenu();
+    for (std::size_t i = 0; i < rows.size(); ++i)
+        PopupMenu1->Items(int(i))->OnClick = Handler(this, rows[i].onClick);
 }

@@ -2,10 +2,10 @@
 # SPDX-License-Identifier: MIT
 """End-to-end: the formula copied out of the real window under Xvfb, read
 back from the X clipboard with xclip while the program runs (an X clipboard
-lives as long as its owner). The formula area's menu chosen item by item
-with the keyboard, Ctrl+C on a button and on the scroll bar in the US and the
-Russian layout, the entry's own Ctrl+C, nothing under the cover, and the
-picture at 200 %.
+lives as long as its owner). Each copy item of the formula area's menu (as
+the layout file lists them) chosen with the mouse and by its shortcuts,
+Ctrl+C on a button and on the scroll bar in the US and the Russian layout,
+the entry's own Ctrl+C, nothing under the cover, and the picture at 200 %.
 
     copy_test.py --program build/kestrin2009 --forms build/tests/notation_forms \
                  --artifacts build/e2e-artifacts --layout build/e2e-layout.json
@@ -21,22 +21,43 @@ import unittest
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
-from desktop import (Image, add_layout_argument, launch, load_layout, merge_resources,  # noqa: E402
-                     open_desktop, unscaled_env)
+from desktop import (Image, add_layout_argument, launch, load_layout, load_menu,  # noqa: E402
+                     merge_resources, open_desktop, unscaled_env)
 
 ARGS = None
 WHITE = (255, 255, 255)
 SENTINEL = "as it was"
-ITEMS = ("text", "latex", "mathml", "picture")  # the menu's items, in order
-FORMULA = ENTRY = CH_BUTTON = SCROLL_RIGHT_ARROW = None
+FORMULA = ENTRY = CH_BUTTON = SCROLL_RIGHT_ARROW = MENU = ITEMS = None
+# X's names of the clipboard formats the program offers by their MIME types.
+X_TARGETS = {"text/plain": "UTF8_STRING"}
+# xdotool's names of the keys a shortcut's text names, where they differ.
+KEYSYMS = {"+": "plus", "=": "equal", "-": "minus", "Num++": "KP_Add", "Num+-": "KP_Subtract"}
 
 
 def take_layout(path):
-    global FORMULA, ENTRY, CH_BUTTON, SCROLL_RIGHT_ARROW
+    global FORMULA, ENTRY, CH_BUTTON, SCROLL_RIGHT_ARROW, MENU, ITEMS
     layout = load_layout(path)
     FORMULA, ENTRY, CH_BUTTON = layout["Image1"], layout["Edit1"].centre, layout["Button1"].centre
     bar = layout["ScrollBar1"]
     SCROLL_RIGHT_ARROW = (bar.right - 8, bar.centre[1])
+    MENU, ITEMS = load_menu(path)
+
+
+def copy_items():
+    return [item for item in ITEMS if item.formats]
+
+
+def xdotool_keys(shortcut):
+    """A shortcut's text ("Ctrl+Shift+D", "Ctrl++", "Ctrl+Num++") as xdotool's key."""
+    modifiers = []
+    for prefix in ("Ctrl+", "Shift+", "Alt+"):
+        if shortcut.startswith(prefix):
+            modifiers.append(prefix[:-1].lower())
+            shortcut = shortcut[len(prefix):]
+    key = KEYSYMS.get(shortcut) or (shortcut.lower() if len(shortcut) == 1 else None)
+    if key is None:
+        raise ValueError("no xdotool key for %r: add it to KEYSYMS" % shortcut)
+    return "+".join(modifiers + [key])
 
 
 class AreaView:
@@ -168,7 +189,8 @@ class ProgramOnADesktop:
 
     def choose(self, item):
         """Opens the formula area's menu with the right button and clicks
-        the item, each of the four a quarter of the menu's height."""
+        the item in the middle of its bounds, as the layout file has them,
+        scaled to the menu's size on the screen."""
         patience = [1]
 
         def opened():
@@ -186,16 +208,33 @@ class ProgramOnADesktop:
                 return None
         menu = self.desktop.wait_for(opened, what="the menu to open")
         geometry = self.desktop.run("xdotool", "getwindowgeometry", menu)
-        height = int(geometry.split("Geometry:")[1].split()[0].split("x")[1])
-        self.desktop.run("xdotool", "mousemove", "--window", menu, "20",
-                         str(int(height * (ITEMS.index(item) + 0.5) / len(ITEMS))), "click", "1")
+        width, height = map(int, geometry.split("Geometry:")[1].split()[0].split("x"))
+        x, y = item.bounds.centre
+        self.desktop.run("xdotool", "mousemove", "--window", menu,
+                         str(int(x * width / MENU.width)), str(int(y * height / MENU.height)),
+                         "click", "1")
         self.desktop.wait_for(lambda: self.visible_windows() == 1, what="the menu to close")
 
-    def copied_picture(self):
-        self.clipboard.put_sentinel()
-        self.choose("picture")
+    def offered(self, item):
+        """What the item put on the clipboard: its text, the same in each of
+        its formats, and the set of formats is checked; a picture is checked
+        for its format only and returned as None."""
         self.clipboard.changed()
-        self.assertIn("image/png", self.clipboard.targets())
+        targets = self.clipboard.targets()
+        texts = set()
+        for format in item.formats:
+            target = X_TARGETS.get(format, format)
+            self.assertIn(target, targets, item.name)
+            if not format.startswith("image/"):
+                texts.add(self.clipboard.read(target).decode())
+        self.assertLessEqual(len(texts), 1, (item.name, texts))
+        return texts.pop() if texts else None
+
+    def copied_picture(self):
+        item = next(item for item in ITEMS if "image/png" in item.formats)
+        self.clipboard.put_sentinel()
+        self.choose(item)
+        self.offered(item)
         return png_image(self.clipboard.read("image/png"))
 
 
@@ -216,17 +255,19 @@ class CopyOut(ProgramOnADesktop, unittest.TestCase):
             self.click(SCROLL_RIGHT_ARROW)
         self.desktop.wait_for(lambda: self.area_shot("ch-20-scrolled").rows() != at_zero.rows(),
                               what="the formula to pan")
-        for item, form in (("text", "text"), ("latex", "latex")):
+        # Each text item copies one whole form of ch(20x), each a form of its own.
+        forms = {value: key for key, value in self.ch20.items() if key not in ("function", "n")}
+        copied = {}
+        for item in copy_items():
+            if "image/png" in item.formats:
+                continue
             self.clipboard.put_sentinel()
             self.choose(item)
-            self.assertEqual(self.clipboard.changed(), self.ch20[form], item)
-
-        self.clipboard.put_sentinel()
-        self.choose("mathml")
-        self.clipboard.changed()
-        for target in ("application/mathml+xml", "text/html", "UTF8_STRING"):
-            self.assertIn(target, self.clipboard.targets())
-            self.assertEqual(self.clipboard.read(target).decode(), self.ch20["mathml"], target)
+            text = self.offered(item)
+            self.assertIn(text, forms, item.name)
+            copied[item.name] = text
+        self.assertEqual(len(set(copied.values())), len(copied), copied)
+        type(self).copied = copied
 
         picture = self.copied_picture()
         type(self).picture_size = (picture.width, picture.height)
@@ -240,12 +281,24 @@ class CopyOut(ProgramOnADesktop, unittest.TestCase):
                if any(picture.pixel(x, y) != WHITE for y in range(picture.height))]
         self.assertTrue(4 <= picture.width - 1 - ink[-1] <= 28, (ink[-1], picture.width))
 
+    def test_03_each_shortcut_of_a_copy_item_copies_as_the_item_does(self):
+        self.click(CH_BUTTON)  # the focus on a button
+        for item in copy_items():
+            for shortcut in item.shortcuts:
+                with self.subTest(item=item.name, shortcut=shortcut):
+                    self.clipboard.put_sentinel()
+                    self.keys(xdotool_keys(shortcut))
+                    if "image/png" in item.formats:
+                        self.offered(item)
+                    else:
+                        self.assertEqual(self.offered(item), self.copied[item.name])
+
     def ctrl_c_copies_the_line(self, *keys):
         self.clipboard.put_sentinel()
         self.keys(*keys)
         self.assertEqual(self.clipboard.changed(), self.ch20["text"])
 
-    def test_03_ctrl_c_on_a_button_and_on_the_scroll_bar(self):
+    def test_04_ctrl_c_on_a_button_and_on_the_scroll_bar(self):
         self.click(CH_BUTTON)  # the focus on the button
         self.ctrl_c_copies_the_line("ctrl+c")
         self.click(SCROLL_RIGHT_ARROW)  # and on the scroll bar
@@ -257,10 +310,10 @@ class CopyOut(ProgramOnADesktop, unittest.TestCase):
         self.keys(select_all, copy)
         self.assertEqual(self.clipboard.changed(), "20")
 
-    def test_04_the_entry_keeps_its_own_ctrl_c(self):
+    def test_05_the_entry_keeps_its_own_ctrl_c(self):
         self.entry_copies_its_own_text("ctrl+a", "ctrl+c")
 
-    def test_05_in_the_russian_layout_the_key_giving_es_is_ctrl_c(self):
+    def test_06_in_the_russian_layout_the_key_giving_es_is_ctrl_c(self):
         self.desktop.run("setxkbmap", "ru")
         self.addCleanup(self.desktop.run, "setxkbmap", "us")
         self.click(CH_BUTTON)

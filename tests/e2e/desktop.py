@@ -57,7 +57,25 @@ def load_layout(path):
     ("Form1" is the window, "Image1" the formula area, "Image2" the picture
     area, ...)."""
     with open(path) as f:
-        return {name: Rect(*bounds) for name, bounds in json.load(f).items()}
+        return {name: Rect(*bounds) for name, bounds in json.load(f).items()
+                if isinstance(bounds, list)}
+
+
+class MenuItem:
+    """An item of a menu as the layout file has it: name, caption, shortcuts
+    (the first is the one the menu shows), needs_formula, formats (the MIME
+    types it copies out) and bounds (a Rect in the menu at scale 1)."""
+
+    def __init__(self, fields):
+        self.__dict__.update(fields)
+        self.bounds = Rect(*fields["bounds"])
+
+
+def load_menu(path, name="PopupMenu1"):
+    """The menu's size at scale 1 (a Rect at 0, 0) and its items in order."""
+    with open(path) as f:
+        menu = json.load(f)[name]
+    return Rect(*menu["bounds"]), [MenuItem(item) for item in menu["items"]]
 
 
 class Desktop:

@@ -1,17 +1,74 @@
 // SPDX-License-Identifier: MIT
 // Writes where the main form puts its window and controls, as the program
 // makes it, for the end-to-end tests: they read the layout from this file
-// rather than repeating its numbers.
+// rather than repeating its numbers. The formula area's menu goes in as its
+// size and its items in order (name, caption, shortcuts, whether it needs
+// the formula, the formats it copies out, its bounds in the menu).
 //   layout_json <file>
 #include "offscreen_widgets.h"
 #include "ui/form1.h"
+#include "ui/formula_menu.h"
 #include "ui/startup.h"
+
+#include <QAction>
+#include <QMenu>
 
 #include <cstdio>
 #include <fstream>
+#include <string>
 #include <utility>
+#include <vector>
 
 namespace {
+
+std::string Quoted(const std::string& text)
+{
+    std::string quoted = "\"";
+    for (const char c : text) {
+        if (c == '"' || c == '\\')
+            quoted += '\\';
+        quoted += c;
+    }
+    return quoted + '"';
+}
+
+std::string QuotedList(const std::vector<std::string>& texts)
+{
+    std::string list = "[";
+    for (const std::string& text : texts)
+        list += (list.size() > 1 ? ", " : "") + Quoted(text);
+    return list + "]";
+}
+
+std::string Bounds(const QRect& r)
+{
+    return "[" + std::to_string(r.left()) + ", " + std::to_string(r.top()) + ", "
+        + std::to_string(r.width()) + ", " + std::to_string(r.height()) + "]";
+}
+
+// The menu as the style lays it out at scale 1, before it is first opened.
+void WriteFormulaMenu(std::ofstream& out, const TForm1& form)
+{
+    QMenu* menu = form.PopupMenu1->Menu();
+    menu->ensurePolished();
+    out << "  \"PopupMenu1\": {\"bounds\": " << Bounds(QRect(QPoint(), menu->sizeHint()))
+        << ", \"items\": [";
+    const auto rows = FormulaMenu();
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const FormulaMenuRow& row = rows[i];
+        const vcl::TMenuItem* item = form.PopupMenu1->Items(int(i));
+        std::vector<std::string> shortCuts;
+        for (const QKeySequence& sequence : item->Action()->shortcuts())
+            shortCuts.push_back(sequence.toString(QKeySequence::PortableText).toStdString());
+        out << (i ? "," : "") << "\n    {\"name\": " << Quoted(row.name)
+            << ", \"caption\": " << Quoted(item->Caption())
+            << ", \"shortcuts\": " << QuotedList(shortCuts)
+            << ", \"needs_formula\": " << (row.needsFormula ? "true" : "false")
+            << ", \"formats\": " << QuotedList({ row.formats.begin(), row.formats.end() })
+            << ", \"bounds\": " << Bounds(menu->actionGeometry(item->Action())) << "}";
+    }
+    out << "]}";
+}
 
 template <typename Bounded> void Write(std::ofstream& out, const char* name, const Bounded& b)
 {
@@ -54,6 +111,8 @@ int main(int argc, char** argv)
         out << ",\n";
         Write(out, name, *control);
     }
+    out << ",\n";
+    WriteFormulaMenu(out, form);
     out << "\n}\n";
     return out.good() ? 0 : 1;
 }

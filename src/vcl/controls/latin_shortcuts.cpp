@@ -38,7 +38,7 @@ bool Deliver(QWidget* focus, const QKeyEvent& original, char letter)
     }
     for (QWidget* widget = focus; widget; widget = widget->parentWidget()) {
         for (QAction* action : widget->actions()) {
-            if (action->shortcut() == sequence && action->isEnabled()
+            if (action->shortcuts().contains(sequence) && action->isEnabled()
                 && action->shortcutContext() != Qt::WidgetShortcut) {
                 action->trigger();
                 return true;

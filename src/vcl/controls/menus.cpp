@@ -5,6 +5,7 @@
 #include "vcl/controls/latin_shortcuts.h"
 
 #include <QAction>
+#include <QKeySequence>
 #include <QMenu>
 #include <QWidget>
 
@@ -20,6 +21,18 @@ TShortCut ShortCut(char key, TShiftState shift)
     if (shift & ssAlt)
         combination |= Qt::AltModifier;
     return combination;
+}
+
+TShortCut TextToShortCut(const std::string& text)
+{
+    const QKeySequence sequence
+        = QKeySequence::fromString(QString::fromStdString(text), QKeySequence::PortableText);
+    return sequence.count() == 1 ? sequence[0].toCombined() : 0;
+}
+
+std::string ShortCutToText(TShortCut shortCut)
+{
+    return QKeySequence(shortCut).toString(QKeySequence::PortableText).toStdString();
 }
 
 TMenuItem::TMenuItem() : action_(std::make_unique<QAction>())
@@ -46,7 +59,24 @@ void TMenuItem::SetEnabled(bool enabled) { action_->setEnabled(enabled); }
 void TMenuItem::SetShortCut(TShortCut shortCut)
 {
     shortCut_ = shortCut;
-    action_->setShortcut(QKeySequence(shortCut));
+    ApplyShortCuts();
+}
+
+void TMenuItem::AddSecondaryShortCut(TShortCut shortCut)
+{
+    secondaryShortCuts_.push_back(shortCut);
+    ApplyShortCuts();
+}
+
+// Qt shows the first of an action's shortcuts in the menu.
+void TMenuItem::ApplyShortCuts()
+{
+    QList<QKeySequence> sequences;
+    if (shortCut_)
+        sequences.append(QKeySequence(shortCut_));
+    for (const TShortCut secondary : secondaryShortCuts_)
+        sequences.append(QKeySequence(secondary));
+    action_->setShortcuts(sequences);
     WatchNonLatinShortcuts();
 }
 
@@ -75,6 +105,16 @@ void TPopupMenu::Add(TMenuItem* item)
     menu_->addAction(item->action_.get());
     if (owner_)
         owner_->ClientWidget()->addAction(item->action_.get());
+}
+
+void TPopupMenu::AddSeparator() { menu_->addSeparator(); }
+
+int TPopupMenu::IndexOf(const TObject* item) const
+{
+    for (std::size_t i = 0; i < items_.size(); ++i)
+        if (items_[i].get() == item)
+            return int(i);
+    return -1;
 }
 
 void TPopupMenu::Popup(int X, int Y)

@@ -20,6 +20,10 @@ class TControl;
 // A key with its modifiers, as a menu item's shortcut: ShortCut('C', ssCtrl).
 using TShortCut = int;
 TShortCut ShortCut(char key, TShiftState shift);
+// A shortcut from its text and back: "Ctrl+C", "Ctrl+Shift+D", "Ctrl++",
+// "Ctrl+Num++" (the keypad's plus). An unknown text gives 0.
+TShortCut TextToShortCut(const std::string& text);
+std::string ShortCutToText(TShortCut shortCut);
 
 // One command of a popup menu: a caption, whether it can be chosen, a
 // shortcut that runs it from anywhere in the menu's form (unless the control
@@ -34,22 +38,31 @@ public:
     void SetCaption(const std::string& caption);
     bool Enabled() const;
     void SetEnabled(bool enabled);
+    // The shortcut the menu shows; the secondary ones run the item as well.
     TShortCut ShortCut() const { return shortCut_; }
     void SetShortCut(TShortCut shortCut);
+    const std::vector<TShortCut>& SecondaryShortCuts() const { return secondaryShortCuts_; }
+    void AddSecondaryShortCut(TShortCut shortCut);
 
     TNotifyEvent OnClick;
     // Runs OnClick, if the item is enabled.
     void Click();
 
+    // The Qt side, for tests.
+    QAction* Action() const { return action_.get(); }
+
 private:
     friend class TPopupMenu;
+    void ApplyShortCuts();
+
     std::unique_ptr<QAction> action_;
     TShortCut shortCut_ = 0;
+    std::vector<TShortCut> secondaryShortCuts_;
 };
 
 // The menu the right mouse button opens on a control (its PopupMenu): the
-// items in the order they were added. Its shortcuts work while the form
-// has the focus.
+// items in the order they were added, with lines between groups of them.
+// Its shortcuts work from every control of the form.
 class TPopupMenu : public TObject {
 public:
     explicit TPopupMenu(ControlParent* owner);
@@ -57,8 +70,12 @@ public:
 
     // The menu keeps the item.
     void Add(TMenuItem* item);
+    // A line after the items added so far, before the next; it is no item.
+    void AddSeparator();
     int Count() const { return int(items_.size()); }
     TMenuItem* Items(int index) const { return items_[std::size_t(index)].get(); }
+    // The item's index, or -1 if it is not one of the menu's.
+    int IndexOf(const TObject* item) const;
 
     // Opens the menu with its top-left at screen point (X, Y), the menu
     // raising OnPopup first; it stays open while the program runs on.

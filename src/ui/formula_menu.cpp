@@ -1,0 +1,38 @@
+// SPDX-License-Identifier: MIT
+#include "ui/formula_menu.h"
+
+#include "ui/form1.h"
+
+std::span<const FormulaMenuRow> FormulaMenu()
+{
+    // Word processors take MathML from HTML; a program that knows MathML
+    // asks for it by name. A picture is offered as image/png (Qt converts it
+    // to the other image types a program asks for).
+    static const FormulaMenuRow rows[] = {
+        { .name = "CopyFormula1",
+            .caption = "Копировать формулу",
+            .shortCuts = { "Ctrl+C" },
+            .onClick = &TForm1::CopyWrittenClick,
+            .field = &TForm1::CopyFormula1,
+            .write = notation::PlainText,
+            .formats = { "text/plain" } },
+        { .name = "CopyLatex1",
+            .caption = "Копировать как LaTeX",
+            .onClick = &TForm1::CopyWrittenClick,
+            .field = &TForm1::CopyLatex1,
+            .write = notation::Latex,
+            .formats = { "text/plain" } },
+        { .name = "CopyMathML1",
+            .caption = "Копировать как MathML",
+            .onClick = &TForm1::CopyWrittenClick,
+            .field = &TForm1::CopyMathML1,
+            .write = notation::MathML,
+            .formats = { "application/mathml+xml", "text/html", "text/plain" } },
+        { .name = "CopyPicture1",
+            .caption = "Копировать изображение",
+            .onClick = &TForm1::CopyPicture1Click,
+            .field = &TForm1::CopyPicture1,
+            .formats = { "image/png" } },
+    };
+    return rows;
+}

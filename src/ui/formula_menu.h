@@ -1,0 +1,38 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "notation/formula_notation.h"
+
+#include <span>
+#include <string>
+#include <vector>
+
+class TForm1;
+
+namespace vcl {
+class TMenuItem;
+class TObject;
+}  // namespace vcl
+
+// One item of the formula area's menu. The menu is made from these rows, in
+// their order (TForm1::PopupMenu1->Items(i) is row i), and the tests and the
+// layout file the end-to-end tests read go by them too.
+struct FormulaMenuRow {
+    const char* name;  // the item's name, as the form's field and in the layout file
+    const char* caption;
+    // "Ctrl+C", "Ctrl+Shift+D", "Ctrl+Num++" (the keypad's plus): the menu
+    // shows the first; each runs the item from every control of the window.
+    std::vector<const char*> shortCuts {};
+    bool separatorBefore = false;
+    // Disabled until the first command takes the cover away.
+    bool needsFormula = true;
+    void (TForm1::*onClick)(vcl::TObject* Sender) = nullptr;
+    vcl::TMenuItem* TForm1::*field = nullptr;  // where the form keeps the item, if it does
+    // For TForm1::CopyWrittenClick: the writer of the text it copies out.
+    std::string (*write)(const notation::Formula& formula) = nullptr;
+    // The MIME types the item puts on the clipboard; none for an item that
+    // opens a window.
+    std::vector<const char*> formats {};
+};
+
+std::span<const FormulaMenuRow> FormulaMenu();
