@@ -11,6 +11,7 @@ Two rules keep the tests steady on a busy machine and clean when they fail:
 - A click or a drag returns once the server has let its buttons go up, so the
   keys sent after it reach the program after it, even where a window manager
   holds the pointer's events back while it looks at a press."""
+import argparse
 import collections
 import ctypes
 import ctypes.util
@@ -18,6 +19,7 @@ import json
 import os
 import shutil
 import subprocess
+import sys
 import tempfile
 import time
 import unittest
@@ -26,6 +28,12 @@ import unittest
 # as its state is there, so this costs nothing when all is well; it is only
 # the point past which the state is taken never to come.
 PATIENCE = 60
+
+# Every program a script starts runs in one locale, whichever shell started
+# the script and whichever environment it hands on (the C library has
+# C.UTF-8 built in; ctest sets the same).
+LOCALE = {"LANG": "C.UTF-8", "LC_ALL": "C.UTF-8", "LANGUAGE": ""}
+os.environ.update(LOCALE)
 
 
 class Rect(collections.namedtuple("Rect", "left top width height")):
@@ -123,7 +131,7 @@ class Desktop:
         self._xvfb.wait(5)
 
     def env(self, **extra):
-        env = dict(os.environ)
+        env = dict(os.environ, **LOCALE)
         env.pop("QT_QPA_PLATFORM", None)
         env.update(DISPLAY=self.display, QT_ENABLE_HIGHDPI_SCALING="0", QT_SCALE_FACTOR="1",
                    XDG_RUNTIME_DIR=self._runtime)
@@ -329,6 +337,22 @@ def run_cases(*cases, needs=()):
     loader = unittest.TestLoader()
     suite = unittest.TestSuite(loader.loadTestsFromTestCase(case) for case in cases)
     return 0 if unittest.TextTestRunner(verbosity=2).run(suite).wasSuccessful() else 1
+
+
+def program_main(cases, take_arguments):
+    """The main() of a script that drives the program in its window: parses
+    --program, --artifacts and --layout, hands them to take_arguments, then
+    runs the cases in turn (test names on the command line pick some of
+    them); the exit status for ctest."""
+    parser = argparse.ArgumentParser()
+    parser.add_argument("--program", required=True)
+    parser.add_argument("--artifacts", required=True)
+    add_layout_argument(parser)
+    arguments, rest = parser.parse_known_args()
+    take_arguments(arguments)
+    result = unittest.main(module="__main__", defaultTest=[case.__name__ for case in cases],
+                           argv=[sys.argv[0]] + rest, verbosity=2, exit=False).result
+    return 0 if result.wasSuccessful() else 1
 
 
 def start_window_manager(desktop, *command):

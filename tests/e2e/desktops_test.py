@@ -7,7 +7,6 @@ Enter, a Wayland session (weston) and a start with no runtime folder.
     desktops_test.py --program build/kestrin2009 --artifacts build/e2e-artifacts \
                      --layout build/e2e-layout.json
 """
-import argparse
 import os
 import shutil
 import stat
@@ -19,8 +18,8 @@ import unittest
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
 sys.path.insert(0, os.path.join(HERE, "..", "..", "tools"))
-from desktop import (PATIENCE, Weston, add_layout_argument, have_tools, launch,  # noqa: E402
-                     load_layout, open_desktop, outer_bounds, start_window_manager, stop)
+from desktop import (PATIENCE, Weston, have_tools, launch, load_layout, open_desktop,  # noqa: E402
+                     outer_bounds, program_main, start_window_manager, stop)
 import make_picture  # noqa: E402
 
 ARGS = None
@@ -284,16 +283,12 @@ class WaylandSession(ProgramOnADesktop):
         return right - {"close": 17, "maximize": 39}[which], origin[1] - 16
 
 
-def main():
+def take_arguments(arguments):
     global ARGS
-    parser = argparse.ArgumentParser()
-    parser.add_argument("--program", required=True)
-    parser.add_argument("--artifacts", required=True)
-    add_layout_argument(parser)
-    ARGS, rest = parser.parse_known_args()
-    take_layout(ARGS.layout)
-    unittest.main(argv=[sys.argv[0]] + rest, verbosity=2)
+    ARGS = arguments
+    take_layout(arguments.layout)
 
 
 if __name__ == "__main__":
-    main()
+    sys.exit(program_main([DarkPalette, MaximizedStart, KeypadEnter, QuietStart, WaylandSession],
+                          take_arguments))

@@ -8,7 +8,6 @@ layout's numbers keep their meaning in layout pixels.
     scale_test.py --program build/kestrin2009 --artifacts build/e2e-artifacts \
                   --layout build/e2e-layout.json
 """
-import argparse
 import math
 import os
 import sys
@@ -17,8 +16,8 @@ import unittest
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
 sys.path.insert(0, os.path.join(HERE, "..", "..", "tools"))
-from desktop import (add_layout_argument, launch, load_layout, merge_resources,  # noqa: E402
-                     open_desktop, outer_bounds, unscaled_env)
+from desktop import (launch, load_layout, merge_resources, open_desktop,  # noqa: E402
+                     outer_bounds, program_main, unscaled_env)
 import make_picture  # noqa: E402
 
 ARGS = None
@@ -152,21 +151,12 @@ class DoubleScaleUnderAWindowManager(DoubleScale):
                                                          designed))
 
 
-def main():
+def take_arguments(arguments):
     global ARGS
-    parser = argparse.ArgumentParser()
-    parser.add_argument("--program", required=True)
-    parser.add_argument("--artifacts", required=True)
-    add_layout_argument(parser)
-    ARGS, rest = parser.parse_known_args()
-    take_layout(ARGS.layout)
-    loader = unittest.TestLoader()
-    suite = loader.loadTestsFromTestCase(DoubleScale)
-    suite.addTests(loader.loadTestsFromTestCase(OneAndAHalfScale))
-    suite.addTests(loader.loadTestsFromTestCase(DoubleScaleUnderAWindowManager))
-    result = unittest.TextTestRunner(verbosity=2).run(suite)
-    return 0 if result.wasSuccessful() else 1
+    ARGS = arguments
+    take_layout(arguments.layout)
 
 
 if __name__ == "__main__":
-    sys.exit(main())
+    sys.exit(program_main([DoubleScale, OneAndAHalfScale, DoubleScaleUnderAWindowManager],
+                          take_arguments))
