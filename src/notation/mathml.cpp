@@ -9,6 +9,9 @@ namespace {
 // Written as character references, so the markup reads the same in any
 // encoding a program takes it in.
 constexpr std::string_view kApplyFunction = "<mo>&#x2061;</mo>";
+// Before a bare argument ("th x") the application carries a thin space of its
+// own: browsers give U+2061 no width, and ignore the named widths.
+constexpr std::string_view kApplyFunctionSpaced = "<mo rspace=\"0.1667em\">&#x2061;</mo>";
 constexpr std::string_view kInvisibleTimes = "<mo>&#x2062;</mo>";
 
 void AppendElement(std::string& mathml, std::string_view tag, std::string_view content)
@@ -49,7 +52,7 @@ void AppendFunction(std::string& mathml, const Factor& factor)
         AppendElement(mathml, "mn", factor.exponent);
         mathml += "</msup>";
     }
-    mathml += kApplyFunction;
+    mathml += kApplyFunctionSpaced;
     AppendArgument(mathml, factor.argument);
     mathml += "</mrow>";
 }

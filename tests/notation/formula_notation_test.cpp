@@ -31,19 +31,24 @@ TEST(FormulaNotation, WritesEachFormInFull)
             "\\operatorname{th}(2x) = \\frac{2\\operatorname{th}x}{1+\\operatorname{th}^{2}x}",
             "<mrow><mrow><mi>th</mi><mo>&#x2061;</mo><mrow><mo>(</mo><mrow><mn>2</mn>"
             "<mo>&#x2062;</mo><mi>x</mi></mrow><mo>)</mo></mrow></mrow><mo>=</mo><mfrac>"
-            "<mrow><mrow><mn>2</mn><mo>&#x2062;</mo><mrow><mi>th</mi><mo>&#x2061;</mo><mi>x</mi>"
+            "<mrow><mrow><mn>2</mn><mo>&#x2062;</mo><mrow><mi>th</mi><mo "
+            "rspace=\"0.1667em\">&#x2061;</mo><mi>x</mi>"
             "</mrow></mrow></mrow><mrow><mn>1</mn><mo>+</mo><mrow><msup><mi>th</mi><mn>2</mn>"
-            "</msup><mo>&#x2061;</mo><mi>x</mi></mrow></mrow></mfrac></mrow></math>" },
+            "</msup><mo "
+            "rspace=\"0.1667em\">&#x2061;</mo><mi>x</mi></mrow></mrow></mfrac></mrow></math>" },
         { "sh", 2, "2*ch x*sh x", nullptr, "sh(2x) = 2·ch x·sh x",
             "\\operatorname{sh}(2x) = 2\\operatorname{ch}x\\operatorname{sh}x",
             "<mrow><mrow><mi>sh</mi><mo>&#x2061;</mo><mrow><mo>(</mo><mrow><mn>2</mn>"
             "<mo>&#x2062;</mo><mi>x</mi></mrow><mo>)</mo></mrow></mrow><mo>=</mo><mrow><mrow>"
-            "<mn>2</mn><mo>&#x2062;</mo><mrow><mi>ch</mi><mo>&#x2061;</mo><mi>x</mi></mrow>"
-            "<mo>&#x2062;</mo><mrow><mi>sh</mi><mo>&#x2061;</mo><mi>x</mi></mrow></mrow></mrow>"
+            "<mn>2</mn><mo>&#x2062;</mo><mrow><mi>ch</mi><mo "
+            "rspace=\"0.1667em\">&#x2061;</mo><mi>x</mi></mrow>"
+            "<mo>&#x2062;</mo><mrow><mi>sh</mi><mo "
+            "rspace=\"0.1667em\">&#x2061;</mo><mi>x</mi></mrow></mrow></mrow>"
             "</mrow></math>" },
         { "ch", 1, "ch x", nullptr, "ch(x) = ch x", "\\operatorname{ch}(x) = \\operatorname{ch}x",
             "<mrow><mrow><mi>ch</mi><mo>&#x2061;</mo><mrow><mo>(</mo><mi>x</mi><mo>)</mo></mrow>"
-            "</mrow><mo>=</mo><mrow><mrow><mi>ch</mi><mo>&#x2061;</mo><mi>x</mi></mrow></mrow>"
+            "</mrow><mo>=</mo><mrow><mrow><mi>ch</mi><mo "
+            "rspace=\"0.1667em\">&#x2061;</mo><mi>x</mi></mrow></mrow>"
             "</mrow></math>" },
         // An empty entry: n = 0 and the blank parts it draws.
         { "ch", 0, "", nullptr, "ch(0x) = пусто", "\\operatorname{ch}(0x) = {}",

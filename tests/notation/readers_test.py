@@ -3,7 +3,9 @@
 """Every formula the buttons show, in its three text forms, read by outside
 readers: each form evaluated as a number at a few x against Python's cosh,
 sinh, tanh and 1/tanh of nx; the MathML parsed as XML in its namespace; the
-LaTeX typeset by KaTeX and by pdflatex with amsmath.
+LaTeX typeset by KaTeX and by pdflatex with amsmath; the MathML laid out by
+headless Chromium, where a function name must stand apart from a bare
+argument and against a parenthesis.
 
     readers_test.py --forms build/tests/notation_forms --katex build/katex
 """
@@ -205,6 +207,63 @@ def check_pdflatex(forms):
     return failures
 
 
+BROWSER_PAGE = """<!DOCTYPE html>
+<html><head><meta charset="utf-8"></head><body style="font-size: 40px">%s
+<pre id="gaps"></pre><script>
+// For every function application: the room between the name and what follows.
+const gaps = [];
+document.querySelectorAll("math").forEach((math, index) => {
+  for (const apply of math.querySelectorAll("mo")) {
+    if (apply.textContent !== "\\u2061") continue;
+    const name = apply.previousElementSibling, argument = apply.nextElementSibling;
+    const parenthesis = argument.firstElementChild?.textContent === "(";
+    gaps.push([index, name.textContent, parenthesis,
+               argument.getBoundingClientRect().left - name.getBoundingClientRect().right]);
+  }
+});
+document.getElementById("gaps").textContent = JSON.stringify(gaps);
+</script></body></html>
+"""
+FONT_PX = 40
+
+
+def check_browser_spacing(forms):
+    """Chromium gives U+2061 no width of its own: a thin space (1/6 em) must
+    stand between a name and a bare argument, and none before "("."""
+    chromium = shutil.which("chromium")
+    if not chromium:
+        return ["chromium is not installed (Debian's chromium)"]
+    failures = []
+    shown = [f for f in forms if f["n"] > 0]
+    with tempfile.TemporaryDirectory() as folder:
+        page = os.path.join(folder, "forms.html")
+        with open(page, "w", encoding="utf-8") as out:
+            out.write(BROWSER_PAGE % "\n".join(f["mathml"] for f in shown))
+        flags = ["--headless", "--disable-gpu", "--disable-quic", "--no-first-run",
+                 "--disable-background-networking", "--disable-component-update",
+                 "--disable-sync", f"--user-data-dir={folder}/profile"]
+        if hasattr(os, "geteuid") and os.geteuid() == 0:
+            flags.append("--no-sandbox")  # Chromium will not start as root without it
+        dom = subprocess.run([chromium, *flags, "--dump-dom", "file://" + page],
+                             capture_output=True, text=True, timeout=120).stdout
+    found = re.search(r'<pre id="gaps">(.*?)</pre>', dom, re.S)
+    if not found or not found[1]:
+        return ["Chromium laid out no MathML"]
+    gaps = json.loads(found[1])
+    for index, name, parenthesis, gap in gaps:
+        em = gap / FONT_PX
+        form = shown[index]
+        if parenthesis and abs(em) > 0.05:
+            failures.append(f"{form['function']}({form['n']}x): {name} stands {em:.3f} em "
+                            "from its parenthesis")
+        if not parenthesis and not 0.15 <= em <= 0.2:
+            failures.append(f"{form['function']}({form['n']}x): {name} stands {em:.3f} em "
+                            "from its argument, not a thin space")
+    if len(gaps) < 2 * len(shown):
+        failures.append(f"Chromium found {len(gaps)} function applications in {len(shown)} formulas")
+    return failures
+
+
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("--forms", required=True, help="the notation_forms program")
@@ -215,7 +274,8 @@ def main():
     assert len(forms) == 4 * 21, len(forms)
 
     failures = (check_values(forms) + check_mathml_namespace(forms)
-                + check_katex(forms, args.katex) + check_pdflatex(forms))
+                + check_katex(forms, args.katex) + check_pdflatex(forms)
+                + check_browser_spacing(forms))
     for failure in failures:
         print("FAIL:", failure)
     print(f"{len(forms)} formulas read; {len(failures)} failures")
