@@ -25,11 +25,14 @@ std::string PlainText(const Formula& formula);
 
 // LaTeX math without delimiters, for amsmath and KaTeX:
 // "\operatorname{th}(2x) = \frac{2\operatorname{th}x}{1+\operatorname{th}^{2}x}";
-// a blank part is an empty group.
+// a blank part is an empty group. A formula wider than a page's line (345 pt
+// in 10 pt article class) is broken between terms into aligned lines, "+"
+// ending a line and beginning the next.
 std::string Latex(const Formula& formula);
 
 // A MathML element in its namespace, with function application and invisible
-// times marked; a blank part is an empty mrow.
+// times marked, and a thin space between a function and a bare argument; a
+// blank part is an empty mrow.
 std::string MathML(const Formula& formula);
 
 }  // namespace notation

@@ -69,4 +69,40 @@ TEST(FormulaNotation, WritesEachFormInFull)
     }
 }
 
+// A formula wider than a page's line (345 pt at 10 pt) comes as aligned
+// lines: "+" closes a continued line and opens the next; a sum has its left
+// side in the first line, a fraction breaks each part on its own.
+TEST(FormulaNotation, LatexBreaksWhatIsWiderThanAPageLine)
+{
+    const struct {
+        notation::Formula formula;
+        const char* latex;
+    } cases[] = {
+        { { "ch", 10, "ch^10x+45*ch^8x*sh^2x+210*ch^6x*sh^4x+210*ch^4x*sh^6x+45*ch^2x*sh^8x+sh^10x",
+              "", false },
+            "\\begin{aligned}\\operatorname{ch}(10x) = {}&\\operatorname{ch}^{10}x"
+            "+45\\operatorname{ch}^{8}x\\operatorname{sh}^{2}x"
+            "+210\\operatorname{ch}^{6}x\\operatorname{sh}^{4}x"
+            "+210\\operatorname{ch}^{4}x\\operatorname{sh}^{6}x+{}\\\\"
+            "&{}+45\\operatorname{ch}^{2}x\\operatorname{sh}^{8}x+\\operatorname{sh}^{10}x"
+            "\\end{aligned}" },
+        // Only the numerator is too wide.
+        { { "th", 3, "184756*th^17x+184756*th^17x+184756*th^17x+184756*th^17x+184756*th^17x", "1",
+              true },
+            "\\operatorname{th}(3x) = \\frac{\\begin{aligned}&184756\\operatorname{th}^{17}x"
+            "+184756\\operatorname{th}^{17}x+184756\\operatorname{th}^{17}x"
+            "+184756\\operatorname{th}^{17}x+{}\\\\&{}+184756\\operatorname{th}^{17}x"
+            "\\end{aligned}}{1}" },
+        // Just under the line: one line still.
+        { { "ch", 9, "ch^9x+36*ch^7x*sh^2x+126*ch^5x*sh^4x+84*ch^3x*sh^6x+9*ch x*sh^8x", "",
+              false },
+            "\\operatorname{ch}(9x) = \\operatorname{ch}^{9}x+36\\operatorname{ch}^{7}x"
+            "\\operatorname{sh}^{2}x+126\\operatorname{ch}^{5}x\\operatorname{sh}^{4}x"
+            "+84\\operatorname{ch}^{3}x\\operatorname{sh}^{6}x+9\\operatorname{ch}x"
+            "\\operatorname{sh}^{8}x" },
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(notation::Latex(c.formula), c.latex);
+}
+
 }  // namespace

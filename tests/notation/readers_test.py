@@ -61,9 +61,17 @@ def text_sum(body, x):
     return total
 
 
-# LaTeX: "\operatorname{th}(2x) = \frac{2\operatorname{th}x}{1+\operatorname{th}^{2}x}".
+# LaTeX: "\operatorname{th}(2x) = \frac{2\operatorname{th}x}{1+\operatorname{th}^{2}x}";
+# a long one broken into aligned lines is read as the one line it breaks.
+def one_line_latex(latex):
+    for broken, whole in (("+{}\\\\&{}+", "+"), ("\\begin{aligned}", ""),
+                          ("\\end{aligned}", ""), (" = {}&", " = "), ("&", "")):
+        latex = latex.replace(broken, whole)
+    return latex
+
+
 def latex_value(latex, x):
-    return formula_value(latex, x, r"\\operatorname\{(\w+)\}\((\d*)x\)",
+    return formula_value(one_line_latex(latex), x, r"\\operatorname\{(\w+)\}\((\d*)x\)",
                          r"\\frac\{(.*)\}\{(.*)\}", latex_sum)
 
 
@@ -188,15 +196,24 @@ def check_katex(forms, katex):
     return json.loads(out)
 
 
+LINE_WIDTH = 345.0  # article class's text width at 10 pt, in points
+
+
 def check_pdflatex(forms):
-    """One document per function, every n in it."""
+    """One document per function, every n in it, in \\[ \\] and in $$ $$: no
+    box overfull. A formula whose one line is wider than the page's line must
+    come broken into lines, and one that fits must not."""
     if not shutil.which("pdflatex"):
         return ["pdflatex is not installed (Debian's texlive-latex-base)"]
     failures = []
     for function in FUNCTIONS:
-        body = "\n".join(f"\\[{f['latex']}\\]" for f in forms if f["function"] == function)
-        document = ("\\documentclass{article}\\usepackage{amsmath}\n"
-                    "\\begin{document}\n" + body + "\n\\end{document}\n")
+        shown = [f for f in forms if f["function"] == function]
+        # One source line a formula, so that the log's line numbers name it.
+        lines = [f"\\sbox0{{$\\displaystyle {one_line_latex(f['latex'])}$}}"
+                 f"\\typeout{{ONE-LINE {f['n']} \\the\\wd0}}"
+                 f"\\[{f['latex']}\\]$${f['latex']}$$" for f in shown]
+        head = "\\documentclass{article}\\usepackage{amsmath}\n\\begin{document}\n"
+        document = head + "\n".join(lines) + "\n\\end{document}\n"
         with tempfile.TemporaryDirectory() as folder:
             with open(os.path.join(folder, "f.tex"), "w") as tex:
                 tex.write(document)
@@ -204,6 +221,21 @@ def check_pdflatex(forms):
                                   "f.tex"], cwd=folder, capture_output=True, text=True)
             if run.returncode != 0:
                 failures.append(f"pdflatex, {function}: {run.stdout[-600:]}")
+                continue
+            with open(os.path.join(folder, "f.log"), encoding="latin-1") as log:
+                log_text = log.read()
+        for too_wide, line in re.findall(r"Overfull \\hbox \((.*?) too wide\) detected at line (\d+)",
+                                         log_text):
+            form = shown[int(line) - 3]
+            failures.append(f"LaTeX of {function}({form['n']}x) overruns the line by {too_wide}")
+        widths = {int(n): float(w) for n, w in re.findall(r"ONE-LINE (\d+) ([\d.]+)pt", log_text)}
+        for form in shown:
+            if form["n"] == 0:
+                continue
+            broken = "aligned" in form["latex"]
+            if broken != (widths[form["n"]] > LINE_WIDTH):
+                failures.append(f"LaTeX of {function}({form['n']}x), {widths[form['n']]} pt "
+                                f"as one line, {'is' if broken else 'is not'} broken")
     return failures
 
 
