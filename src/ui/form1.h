@@ -12,11 +12,17 @@
 #include <memory>
 #include <string>
 
+class TViewForm;
+namespace render {
+struct ShownFormula;
+}
+
 // The program's one window: the entry for n, the four buttons, the formula
 // area with its scroll bar, and the picture area.
 class TForm1 : public vcl::TForm {
 public:
     TForm1();
+    ~TForm1() override;
 
     vcl::TLabel* Label1;  // title band
     vcl::TEdit* Edit1;  // the entry for n
@@ -39,6 +45,7 @@ public:
     vcl::TMenuItem* CopyLatex1;
     vcl::TMenuItem* CopyMathML1;
     vcl::TMenuItem* CopyPicture1;
+    vcl::TMenuItem* ShowLarge1;  // opens the enlarged view; Ctrl++
 
     void Button1Click(vcl::TObject* Sender);
     void ScrollBar1Change(vcl::TObject* Sender);
@@ -52,6 +59,11 @@ public:
     // The formula on show, written by the writer of the item's row, in the row's formats.
     void CopyWrittenClick(vcl::TObject* Sender);
     void CopyPicture1Click(vcl::TObject* Sender);
+    // Opens the enlarged view of the formula on show, or raises it if it is open.
+    void ShowLarge1Click(vcl::TObject* Sender);
+
+    // The enlarged view while it is open, for tests.
+    TViewForm* View() const;
 
     // Paints the embedded picture into the picture area.
     void DrawPicture();
@@ -77,7 +89,13 @@ private:
     // texts the hidden entries keep and the function and n of the last press.
     template <typename Write> std::string WriteShownFormula(Write write);
 
+    // The formula on show, as the enlarged view shows it.
+    render::ShownFormula ShownFormula();
+    // Shows the formula of this press in the enlarged view, if it is open.
+    void FollowInView();
+
     std::unique_ptr<vcl::TPopupMenu> popupMenu1_;  // PopupMenu1, which no control owns
+    std::unique_ptr<TViewForm> view_;  // made anew at each opening, hidden when closed
     const char* shownFunction_ = "";
     int shownN_ = 0;
 };

@@ -35,6 +35,7 @@ void TForm1::ShowLine(const char* function, Builder build)
     Edit2->SetText(text);
     render::DrawLine(*Image1->Canvas(), text, ScrollBar1->Position());
     Image1->SetAccessibleDescription(speech::SpokenLine(function, n, text));
+    FollowInView();
 }
 
 void TForm1::ShowFraction(const char* function, Builder buildNumerator, Builder buildDenominator)
@@ -46,6 +47,7 @@ void TForm1::ShowFraction(const char* function, Builder buildNumerator, Builder 
     Edit3->SetText(denominator);
     render::DrawFraction(*Image1->Canvas(), numerator, denominator, ScrollBar1->Position());
     Image1->SetAccessibleDescription(speech::SpokenFraction(function, n, numerator, denominator));
+    FollowInView();
 }
 
 void TForm1::Button1Click(TObject*) { ShowLine("ch", engine::ChExpansion); }

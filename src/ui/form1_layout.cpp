@@ -5,6 +5,7 @@
 
 #include "ui/form1_areas.h"
 #include "ui/formula_menu.h"
+#include "ui/view_form.h"
 
 using namespace vcl;
 

@@ -33,6 +33,12 @@ std::span<const FormulaMenuRow> FormulaMenu()
             .onClick = &TForm1::CopyPicture1Click,
             .field = &TForm1::CopyPicture1,
             .formats = { "image/png" } },
+        { .name = "ShowLarge1",
+            .caption = "Показать крупно",
+            .shortCuts = { "Ctrl++", "Ctrl+=", "Ctrl+Num++" },
+            .separatorBefore = true,
+            .onClick = &TForm1::ShowLarge1Click,
+            .field = &TForm1::ShowLarge1 },
     };
     return rows;
 }

@@ -30,6 +30,13 @@ void TControl::SetBounds(int left, int top, int width, int height)
         parent_->ControlBoundsChanged(old);
 }
 
+void TControl::SetAlign(TAlign align)
+{
+    align_ = align;
+    if (parent_)
+        parent_->AlignControls();
+}
+
 void TControl::SetVisible(bool visible)
 {
     if (visible == visible_)

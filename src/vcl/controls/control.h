@@ -11,6 +11,9 @@ namespace vcl {
 
 class TPopupMenu;
 
+// alClient: the control fills its parent's client area, whatever its size.
+enum class TAlign { alNone, alClient };
+
 // What every control has: bounds in its parent's client area, visibility, a
 // tag, a font and a colour. A control takes its parent's font and colour
 // until it is given its own. It may be destroyed at any time: it leaves its
@@ -23,6 +26,9 @@ public:
     TControl& operator=(const TControl&) = delete;
 
     virtual void SetBounds(int left, int top, int width, int height);
+
+    TAlign Align() const { return align_; }
+    void SetAlign(TAlign align);
 
     bool Visible() const { return visible_; }
     void SetVisible(bool visible);
@@ -56,6 +62,7 @@ protected:
 
 private:
     ControlParent* parent_;
+    TAlign align_ = TAlign::alNone;
     bool visible_ = true;
     int tag_ = 0;
     TFont font_;

@@ -46,6 +46,8 @@ private:
 
     virtual void TabOrderChanged() = 0;
     virtual void ControlBoundsChanged(const QRect& oldBounds) = 0;
+    // Gives the controls aligned to the client area its size.
+    virtual void AlignControls() = 0;
     virtual void InvalidateClientRect(const QRect& rect) = 0;
 };
 

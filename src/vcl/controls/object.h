@@ -27,6 +27,17 @@ using TNotifyEvent = std::function<void(TObject* Sender)>;
 using TMouseMoveEvent = std::function<void(TObject* Sender, TShiftState Shift, int X, int Y)>;
 using TCanResizeEvent
     = std::function<void(TObject* Sender, int& NewWidth, int& NewHeight, bool& Resize)>;
+// A key pressed: Key is its virtual key code; a handler that takes the key
+// sets Key to 0.
+using TKeyEvent = std::function<void(TObject* Sender, std::uint16_t& Key, TShiftState Shift)>;
+// The wheel turned by WheelDelta (120 a notch, positive away from the user);
+// a handler that takes it sets Handled.
+using TMouseWheelEvent
+    = std::function<void(TObject* Sender, TShiftState Shift, int WheelDelta, bool& Handled)>;
+
+// Virtual key codes of the keys the forms look at.
+inline constexpr std::uint16_t VK_ESCAPE = 0x1B;
+inline constexpr std::uint16_t VK_F11 = 0x7A;
 
 // Runs an event handler. An error that escapes it goes to the handler-error
 // sink (the application shows it to the user) and no further, so the message

@@ -132,6 +132,7 @@ void TApplication::AddForm(TForm* form)
     forms_.emplace_back(form);
     if (!mainForm_) {
         mainForm_ = form;
+        form->MakeMainWindow();
         if (desktopFont_)
             QApplication::setFont(*desktopFont_);
     }

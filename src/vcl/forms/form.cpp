@@ -9,6 +9,7 @@
 #include "vcl/raster/system_colors.h"
 
 #include <QPainter>
+#include <QScreen>
 
 #include <algorithm>
 #include <cmath>
@@ -20,7 +21,7 @@ namespace vcl {
 TForm::TForm() : window_(std::make_unique<FormWindow>(*this)), client_(new FormClient(*this))
 {
     window_->setWidget(client_);
-    window_->setAttribute(Qt::WA_QuitOnClose);
+    window_->setAttribute(Qt::WA_QuitOnClose, false);
     window_->setFocusPolicy(Qt::NoFocus);  // the frame around the client area takes no focus
     window_->winId();  // the native window exists from here on, hidden
     pixelRatio_ = window_->devicePixelRatioF();
@@ -93,6 +94,50 @@ bool TForm::Visible() const { return window_->isVisible(); }
 
 void TForm::Close() { window_->close(); }
 
+void TForm::MakeMainWindow() { window_->setAttribute(Qt::WA_QuitOnClose); }
+
+void TForm::BringToFront()
+{
+    window_->raise();
+    window_->activateWindow();
+}
+
+bool TForm::FullScreen() const { return window_->isFullScreen(); }
+
+void TForm::SetFullScreen(bool fullScreen)
+{
+    if (fullScreen == FullScreen())
+        return;
+    if (fullScreen)
+        window_->showFullScreen();
+    else
+        window_->showNormal();
+}
+
+QRect TForm::MonitorWorkArea() const
+{
+    const QScreen* screen = window_->screen();
+    return screen ? screen->availableGeometry() : QRect();
+}
+
+// Virtual key codes: letters and digits are their capitals' codes, and the
+// function keys follow VK_F1.
+bool TForm::KeyDown(int qtKey, TShiftState shift)
+{
+    std::uint16_t key = 0;
+    if (qtKey == Qt::Key_Escape)
+        key = VK_ESCAPE;
+    else if (qtKey >= Qt::Key_F1 && qtKey <= Qt::Key_F24)
+        key = std::uint16_t(VK_F11 - 10 + (qtKey - Qt::Key_F1));
+    else if ((qtKey >= Qt::Key_0 && qtKey <= Qt::Key_9)
+        || (qtKey >= Qt::Key_A && qtKey <= Qt::Key_Z))
+        key = std::uint16_t(qtKey);
+    if (key == 0 || !OnKeyDown)
+        return false;
+    RunHandler([&] { OnKeyDown(this, key, shift); });
+    return key == 0;
+}
+
 void TForm::AddGraphicControl(TGraphicControl* control) { graphicControls_.push_back(control); }
 
 void TForm::RemoveGraphicControl(TGraphicControl* control)
@@ -139,16 +184,29 @@ void TForm::ControlBoundsChanged(const QRect& oldBounds)
 void TForm::FitClientToControls()
 {
     // The client area is at least as large as its controls reach; the scroll
-    // area shows scroll bars when the window is smaller.
+    // area shows scroll bars when the window is smaller. A control aligned to
+    // the client area goes with its size instead.
     QSize extent(0, 0);
     auto reach = [&extent](const TControl* c) {
-        extent = extent.expandedTo(QSize(c->Left() + c->Width(), c->Top() + c->Height()));
+        if (c->Align() == TAlign::alNone)
+            extent = extent.expandedTo(QSize(c->Left() + c->Width(), c->Top() + c->Height()));
     };
     for (const TGraphicControl* c : graphicControls_)
         reach(c);
     for (const TWinControl* c : winControls_)
         reach(c);
     client_->setMinimumSize(extent);
+}
+
+void TForm::AlignControls()
+{
+    const QSize client = client_->size();
+    for (TWinControl* control : winControls_)
+        if (control->Align() == TAlign::alClient)
+            control->SetBounds(0, 0, client.width(), client.height());
+    for (TGraphicControl* control : graphicControls_)
+        if (control->Align() == TAlign::alClient)
+            control->SetBounds(0, 0, client.width(), client.height());
 }
 
 void TForm::InvalidateClientRect(const QRect& rect)

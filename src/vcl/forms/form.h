@@ -60,9 +60,19 @@ public:
     bool Visible() const;
     void Show();
     void Close();
+    // Raises the window above the others and gives it the focus.
+    void BringToFront();
+    // The window over the whole screen, without its frame, or back as it was.
+    bool FullScreen() const;
+    void SetFullScreen(bool fullScreen);
+    // The part of the window's screen that windows are given (the screen
+    // less the desktop's panels), in layout pixels.
+    QRect MonitorWorkArea() const;
 
     TCanResizeEvent OnCanResize;
     TMouseMoveEvent OnMouseMove;
+    // A key that no control took for itself.
+    TKeyEvent OnKeyDown;
     // Raised when the window has come to a screen of another scale, after the
     // images have made their bitmaps anew at that scale.
     TMonitorDpiChangedEvent OnAfterMonitorDpiChanged;
@@ -86,6 +96,11 @@ public:
 private:
     friend class FormWindow;
     friend class FormClient;
+    friend class TApplication;
+
+    // Closing the application's main window ends the message loop; closing
+    // any other form only hides it.
+    void MakeMainWindow();
 
     // For the controls.
     const TFont& ControlFont() const override { return font_; }
@@ -96,6 +111,7 @@ private:
     void RemoveWinControl(TWinControl* control) override;
     void TabOrderChanged() override;
     void ControlBoundsChanged(const QRect& oldBounds) override;
+    void AlignControls() override;
     void InvalidateClientRect(const QRect& rect) override;
 
     // For the form's Qt window.
@@ -106,6 +122,7 @@ private:
     void WindowStateChanged();
     void WindowFrameChanged();
     void WindowPainted();
+    bool KeyDown(int qtKey, TShiftState shift);
     void SystemColorsChanged();
 
     void FitClientToControls();

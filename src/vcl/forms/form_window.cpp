@@ -7,11 +7,24 @@
 #include "vcl/forms/window_frame.h"
 
 #include <QContextMenuEvent>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 
 namespace vcl {
 namespace {
+
+TShiftState ModifierState(Qt::KeyboardModifiers modifiers)
+{
+    TShiftState shift = 0;
+    if (modifiers & Qt::ShiftModifier)
+        shift |= ssShift;
+    if (modifiers & Qt::AltModifier)
+        shift |= ssAlt;
+    if (modifiers & Qt::ControlModifier)
+        shift |= ssCtrl;
+    return shift;
+}
 
 TShiftState ShiftState(const QMouseEvent& event)
 {
@@ -73,6 +86,12 @@ void FormClient::contextMenuEvent(QContextMenuEvent* event)
     QWidget::contextMenuEvent(event);
 }
 
+void FormClient::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    form_.AlignControls();
+}
+
 void FormClient::changeEvent(QEvent* event)
 {
     if (event->type() == QEvent::PaletteChange)
@@ -103,6 +122,16 @@ void FormWindow::changeEvent(QEvent* event)
     QScrollArea::changeEvent(event);
     if (event->type() == QEvent::WindowStateChange)
         form_.WindowStateChanged();
+}
+
+// A key the control with the focus left (Esc, the function keys) is the
+// form's, before the scroll area's own handling of the arrows.
+void FormWindow::keyPressEvent(QKeyEvent* event)
+{
+    if (form_.KeyDown(event->key(), ModifierState(event->modifiers())))
+        event->accept();
+    else
+        QScrollArea::keyPressEvent(event);
 }
 
 bool FormWindow::nativeEvent(const QByteArray& eventType, void* message, qintptr* result)

@@ -1,0 +1,43 @@
+// SPDX-License-Identifier: MIT
+// The enlarged view of the formula on show: opened from the formula area's
+// menu or by Ctrl++, following every press while it is open.
+#include "render/broken_formula.h"
+#include "ui/form1.h"
+#include "ui/view_form.h"
+
+using namespace vcl;
+
+TForm1::~TForm1() = default;
+
+render::ShownFormula TForm1::ShownFormula()
+{
+    const bool fraction = Button1->Tag() == kModeFraction;
+    return { shownFunction_, shownN_, Edit2->Text(), fraction ? Edit3->Text() : "", fraction };
+}
+
+TViewForm* TForm1::View() const { return view_ && view_->Visible() ? view_.get() : nullptr; }
+
+// A view closed earlier is made anew: it remembers nothing. It opens at two
+// thirds of the screen the main window is on, centred.
+void TForm1::ShowLarge1Click(TObject*)
+{
+    if (TViewForm* open = View()) {
+        open->BringToFront();
+        return;
+    }
+    view_ = std::make_unique<TViewForm>();
+    const QRect screen = MonitorWorkArea();
+    const int width = screen.width() * 2 / 3;
+    const int height = screen.height() * 2 / 3;
+    view_->SetBounds(screen.x() + (screen.width() - width) / 2,
+        screen.y() + (screen.height() - height) / 2, width, height);
+    view_->ShowFormula(ShownFormula());
+    view_->Show();
+    view_->BringToFront();
+}
+
+void TForm1::FollowInView()
+{
+    if (TViewForm* open = View())
+        open->ShowFormula(ShownFormula());
+}

@@ -1,0 +1,159 @@
+// SPDX-License-Identifier: MIT
+// The enlarged view's commands: the formula shown, the scale stepped and
+// fitted, full screen, and the formula copied out as shown.
+#include "notation/formula_notation.h"
+#include "speech/spoken_formula.h"
+#include "ui/formula_menu.h"
+#include "ui/formula_picture.h"
+#include "ui/view_form.h"
+#include "vcl/controls/clipboard.h"
+
+#include <algorithm>
+#include <cmath>
+
+using namespace vcl;
+
+namespace {
+
+constexpr int kSteps = int(std::size(TViewForm::kScales));
+constexpr int kWheelNotch = 120;
+
+// The row of the formula area's menu that the view's copy item `index` is.
+const FormulaMenuRow& CopyRow(int index)
+{
+    int copies = 0;
+    for (const FormulaMenuRow& row : FormulaMenu())
+        if (!row.formats.empty() && copies++ == index)
+            return row;
+    return FormulaMenu().front();
+}
+
+notation::Formula Written(const render::ShownFormula& formula)
+{
+    return { formula.function, formula.n, formula.line, formula.denominator, formula.fraction };
+}
+
+std::string Spoken(const render::ShownFormula& formula)
+{
+    return formula.fraction
+        ? speech::SpokenFraction(formula.function, formula.n, formula.line, formula.denominator)
+        : speech::SpokenLine(formula.function, formula.n, formula.line);
+}
+
+}  // namespace
+
+void TViewForm::ShowFormula(const render::ShownFormula& formula)
+{
+    formula_ = formula;
+    SetCaption("Kestrin2009 — " + render::LeftSide(formula.function, formula.n));
+    ZoomView1->SetAccessibleDescription(Spoken(formula));
+    Relayout();
+}
+
+render::BrokenFormula TViewForm::BreakAt(int step, int* width) const
+{
+    const double scale = kScales[step];
+    const int viewWidth = int(ZoomView1->Width() / scale);
+    const int viewHeight = int(ZoomView1->Height() / scale);
+    int breakWidth = viewWidth;
+    render::BrokenFormula broken = render::BreakFormula(formula_, breakWidth);
+    if (broken.height > viewHeight) {
+        breakWidth = viewWidth - int(std::ceil(ZoomView1->ScrollBarSize() / scale));
+        broken = render::BreakFormula(formula_, breakWidth);
+    }
+    if (width)
+        *width = breakWidth;
+    return broken;
+}
+
+// The largest scale at which the whole formula is on show without scrolling;
+// the smallest if none.
+int TViewForm::FittingStep() const
+{
+    for (int step = kSteps - 1; step > 0; --step) {
+        const double scale = kScales[step];
+        const render::BrokenFormula broken = BreakAt(step);
+        if (broken.width <= int(ZoomView1->Width() / scale)
+            && broken.height <= int(ZoomView1->Height() / scale))
+            return step;
+    }
+    return 0;
+}
+
+void TViewForm::SetStep(int step, bool fitted)
+{
+    fitted_ = fitted;
+    step_ = std::clamp(step, 0, kSteps - 1);
+    Relayout();
+}
+
+void TViewForm::Relayout()
+{
+    if (fitted_)
+        step_ = FittingStep();
+    broken_ = BreakAt(step_, &breakWidth_);
+    ZoomView1->SetZoom(Scale());
+    ZoomView1->SetDrawingSize(broken_.width, broken_.height);
+    ZoomView1->Invalidate();
+    ZoomIn1->SetEnabled(step_ < kSteps - 1);
+    ZoomOut1->SetEnabled(step_ > 0);
+}
+
+void TViewForm::ZoomView1Resize(TObject*) { Relayout(); }
+
+void TViewForm::ZoomView1Draw(TObject*, TCanvas& Canvas, int Left, int Top)
+{
+    render::DrawBrokenFormula(Canvas, broken_, -Left, -Top);
+}
+
+// A step lands on the fitting scale as often as not: the view then follows
+// the fit again, as after Ctrl+0.
+void TViewForm::ZoomIn1Click(TObject*) { SetStep(step_ + 1, step_ + 1 == FittingStep()); }
+
+void TViewForm::ZoomOut1Click(TObject*) { SetStep(step_ - 1, step_ - 1 == FittingStep()); }
+
+void TViewForm::ZoomFit1Click(TObject*) { SetStep(FittingStep(), true); }
+
+void TViewForm::FullScreen1Click(TObject*) { SetFullScreen(!FullScreen()); }
+
+// Ctrl and the wheel step the scale, a notch a step; the wheel alone scrolls.
+void TViewForm::ZoomView1MouseWheel(
+    TObject* Sender, TShiftState Shift, int WheelDelta, bool& Handled)
+{
+    if (!(Shift & ssCtrl))
+        return;
+    Handled = true;
+    wheel_ += WheelDelta;
+    for (; wheel_ >= kWheelNotch; wheel_ -= kWheelNotch)
+        ZoomIn1Click(Sender);
+    for (; wheel_ <= -kWheelNotch; wheel_ += kWheelNotch)
+        ZoomOut1Click(Sender);
+}
+
+// Esc leaves full screen, and closes the view when it is not full screen.
+void TViewForm::FormKeyDown(TObject*, std::uint16_t& Key, TShiftState Shift)
+{
+    if (Key != VK_ESCAPE || Shift != 0)
+        return;
+    Key = 0;
+    if (FullScreen())
+        SetFullScreen(false);
+    else
+        Close();
+}
+
+void TViewForm::CopyWrittenClick(TObject* Sender)
+{
+    const FormulaMenuRow& row = CopyRow(PopupMenu1->IndexOf(Sender));
+    const std::string text = row.write(Written(formula_));
+    std::vector<std::pair<std::string, std::string>> formats;
+    for (const char* format : row.formats)
+        formats.emplace_back(format, text);
+    Clipboard()->SetAsFormats(formats);
+}
+
+void TViewForm::CopyPicture1Click(TObject*)
+{
+    const auto picture = DrawBrokenFormulaPicture(formula_, breakWidth_, Scale() * PixelRatio());
+    Clipboard()->Assign(*picture);
+}

@@ -1,0 +1,91 @@
+// SPDX-License-Identifier: MIT
+// The enlarged view's window: the formula filling it, its menu, the events wired.
+#include "ui/formula_menu.h"
+#include "ui/view_form.h"
+
+using namespace vcl;
+
+namespace {
+
+struct ScaleItem {
+    const char* caption;
+    std::vector<const char*> shortCuts;
+    TMenuItem* TViewForm::*field;
+    void (TViewForm::*onClick)(TObject* Sender);
+};
+
+TMenuItem* MakeItem(TPopupMenu* menu, const char* caption, const std::vector<const char*>& keys)
+{
+    auto* item = new TMenuItem;
+    item->SetCaption(caption);
+    for (const char* key : keys) {
+        if (item->ShortCut() == 0)
+            item->SetShortCut(TextToShortCut(key));
+        else
+            item->AddSecondaryShortCut(TextToShortCut(key));
+    }
+    menu->Add(item);
+    return item;
+}
+
+}  // namespace
+
+TViewForm::TViewForm()
+{
+    CreateControls();
+    WireEvents();
+}
+
+void TViewForm::CreateControls()
+{
+    SetColor(clWhite);
+    ZoomView1 = new TZoomView(this);
+    ZoomView1->SetAlign(TAlign::alClient);
+    ZoomView1->SetAccessibleName("формула");
+    SetActiveControl(ZoomView1);
+    CreateMenu();
+}
+
+// The copy items are the formula area's, by its rows, the one that opens
+// this view left out.
+void TViewForm::CreateMenu()
+{
+    popupMenu1_ = std::make_unique<TPopupMenu>(this);
+    PopupMenu1 = popupMenu1_.get();
+    TMenuItem* TViewForm::*const copies[] = { &TViewForm::CopyFormula1, &TViewForm::CopyLatex1,
+        &TViewForm::CopyMathML1, &TViewForm::CopyPicture1 };
+    std::size_t copy = 0;
+    for (const FormulaMenuRow& row : FormulaMenu()) {
+        if (row.formats.empty() || copy == std::size(copies))
+            continue;
+        this->*copies[copy++] = MakeItem(PopupMenu1, row.caption, row.shortCuts);
+    }
+    PopupMenu1->AddSeparator();
+    const ScaleItem scaleItems[] = {
+        { "Крупнее", { "Ctrl++", "Ctrl+=", "Ctrl+Num++" }, &TViewForm::ZoomIn1,
+            &TViewForm::ZoomIn1Click },
+        { "Мельче", { "Ctrl+-", "Ctrl+Num+-" }, &TViewForm::ZoomOut1, &TViewForm::ZoomOut1Click },
+        { "По размеру окна", { "Ctrl+0", "Ctrl+Num+0" }, &TViewForm::ZoomFit1,
+            &TViewForm::ZoomFit1Click },
+    };
+    for (const ScaleItem& item : scaleItems) {
+        this->*item.field = MakeItem(PopupMenu1, item.caption, item.shortCuts);
+        (this->*item.field)->OnClick = Handler(this, item.onClick);
+    }
+    PopupMenu1->AddSeparator();
+    FullScreen1 = MakeItem(PopupMenu1, "Во весь экран", { "F11" });
+    ZoomView1->SetPopupMenu(PopupMenu1);
+}
+
+void TViewForm::WireEvents()
+{
+    OnKeyDown = Handler(this, &TViewForm::FormKeyDown);
+    ZoomView1->OnResize = Handler(this, &TViewForm::ZoomView1Resize);
+    ZoomView1->OnDraw = Handler(this, &TViewForm::ZoomView1Draw);
+    ZoomView1->OnMouseWheel = Handler(this, &TViewForm::ZoomView1MouseWheel);
+    CopyFormula1->OnClick = Handler(this, &TViewForm::CopyWrittenClick);
+    CopyLatex1->OnClick = Handler(this, &TViewForm::CopyWrittenClick);
+    CopyMathML1->OnClick = Handler(this, &TViewForm::CopyWrittenClick);
+    CopyPicture1->OnClick = Handler(this, &TViewForm::CopyPicture1Click);
+    FullScreen1->OnClick = Handler(this, &TViewForm::FullScreen1Click);
+}

@@ -1,0 +1,286 @@
+// SPDX-License-Identifier: MIT
+// The enlarged view: opened from the formula area's menu, its title, size and
+// scales, the fit, the keys and the wheel, full screen, following the main
+// window's presses, its copies and what a screen reader reads of it.
+#include "form_fixture.h"
+
+#include "ui/view_form.h"
+
+#include <QAccessible>
+#include <QApplication>
+#include <QClipboard>
+#include <QImage>
+#include <QMimeData>
+#include <QWheelEvent>
+
+#include <string>
+
+namespace {
+
+using namespace vcl;
+
+class ViewFormTest : public MainFormTest {
+protected:
+    // Presses the button with n in the entry, then opens the view.
+    TViewForm* Open(TButton* button, const char* n)
+    {
+        Form1->Edit1->SetText(n);
+        Click(button);
+        Form1->ShowLarge1->Click();
+        TViewForm* view = Form1->View();
+        EXPECT_NE(view, nullptr);
+        if (view) {
+            EXPECT_TRUE(QTest::qWaitForWindowExposed(view->Window()));
+        }
+        return view;
+    }
+
+    // The window's client area, and so the formula's, made this size.
+    static void SizeClient(TViewForm* view, int width, int height)
+    {
+        view->Window()->resize(width, height);
+        QApplication::processEvents();
+    }
+
+    static void Key(TViewForm* view, Qt::Key key, Qt::KeyboardModifiers modifiers = {})
+    {
+        QWidget* focus = view->ZoomView1->Widget();
+        focus->setFocus();
+        QTest::keyClick(focus, key, modifiers);
+    }
+
+    // The formula at the scale on show fits the view without scrolling.
+    static bool Fits(const TViewForm* view)
+    {
+        const double scale = view->Scale();
+        return view->Broken().width * scale <= view->ZoomView1->Width()
+            && view->Broken().height * scale <= view->ZoomView1->Height();
+    }
+};
+
+bool Ink(QRgb rgb) { return qGray(rgb) < 160; }
+
+// State: th with n = 7 pressed, then with n = 1. Action: the menu's item
+// chosen, chosen again, the view closed and opened again. Expected: disabled
+// under the cover; one view titled with the formula's left side, at two
+// thirds of the screen and centred; raised, not made again; made anew once
+// closed, at the fitting scale again.
+TEST_F(ViewFormTest, OpensOnceWithTheLeftSideInItsTitleAtTwoThirdsOfTheScreen)
+{
+    Show();
+    EXPECT_FALSE(Form1->ShowLarge1->Enabled());
+    Form1->ShowLarge1->Click();
+    EXPECT_EQ(Form1->View(), nullptr);
+
+    TViewForm* view = Open(Form1->Button3, "7");
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->Caption(), "Kestrin2009 — th(7x)");
+    const QRect screen = Form1->MonitorWorkArea();
+    EXPECT_NEAR(view->Width(), screen.width() * 2 / 3, 1);
+    EXPECT_NEAR(view->Height(), screen.height() * 2 / 3, 1);
+    EXPECT_NEAR(view->Left() + view->Width() / 2, screen.center().x(), 2);
+    EXPECT_NEAR(view->Top() + view->Height() / 2, screen.center().y(), 2);
+
+    Form1->ShowLarge1->Click();
+    EXPECT_EQ(Form1->View(), view);
+
+    view->ZoomOut1->Click();
+    EXPECT_FALSE(view->FollowsFit());
+    view->Close();
+    EXPECT_EQ(Form1->View(), nullptr);
+    view = Open(Form1->Button3, "1");
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->Caption(), "Kestrin2009 — th(x)");
+    EXPECT_TRUE(view->FollowsFit());
+}
+
+// State: ch(20x) in a view of 1200 x 700, then th(2x). Action: none, Ctrl++
+// (and Ctrl+=), Ctrl+-, Ctrl+0, Ctrl and the wheel. Expected: it opens at
+// the largest scale at which the whole formula fits, broken into at least two
+// lines; a step up does not fit (it scrolls); the keys and the wheel step
+// between 1 and 8 and Ctrl+0 comes back. th(2x) fits on one line each for its
+// numerator and denominator at a large scale.
+TEST_F(ViewFormTest, OpensAtTheFittingScaleAndStepsByTheKeysAndTheWheel)
+{
+    Show();
+    TViewForm* view = Open(Form1->Button1, "20");
+    ASSERT_NE(view, nullptr);
+    SizeClient(view, 1200, 700);
+    const double fitting = view->Scale();
+    EXPECT_TRUE(view->FollowsFit());
+    EXPECT_TRUE(Fits(view));
+    EXPECT_GE(view->Broken().lineCount, 2);
+
+    Key(view, Qt::Key_Plus, Qt::ControlModifier);
+    EXPECT_GT(view->Scale(), fitting);
+    EXPECT_FALSE(Fits(view));
+    EXPECT_FALSE(view->FollowsFit());
+    Key(view, Qt::Key_Equal, Qt::ControlModifier);
+    Key(view, Qt::Key_Minus, Qt::ControlModifier);
+    Key(view, Qt::Key_Minus, Qt::ControlModifier);
+    EXPECT_EQ(view->Scale(), fitting);
+    EXPECT_TRUE(view->FollowsFit());
+    for (int i = 0; i < 10; ++i)
+        Key(view, Qt::Key_Plus, Qt::ControlModifier);
+    EXPECT_EQ(view->Scale(), 8);
+    EXPECT_FALSE(view->ZoomIn1->Enabled());
+    Key(view, Qt::Key_0, Qt::ControlModifier);
+    EXPECT_EQ(view->Scale(), fitting);
+
+    QWidget* viewport = view->ZoomView1->Widget()->findChild<QWidget*>("qt_scrollarea_viewport");
+    ASSERT_NE(viewport, nullptr);
+    const QPointF at(100, 100);
+    const auto wheel = [&](int delta, Qt::KeyboardModifiers modifiers) {
+        QWheelEvent event(at, viewport->mapToGlobal(at), QPoint(), QPoint(0, delta), Qt::NoButton,
+            modifiers, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(viewport, &event);
+    };
+    wheel(-120, Qt::ControlModifier);
+    EXPECT_LT(view->Scale(), fitting);
+    wheel(120, Qt::NoModifier);
+    EXPECT_LT(view->Scale(), fitting);
+    wheel(240, Qt::ControlModifier);
+    EXPECT_GT(view->Scale(), fitting);
+
+    Form1->Edit1->SetText("2");
+    Click(Form1->Button3);
+    Key(view, Qt::Key_0, Qt::ControlModifier);
+    EXPECT_GE(view->Scale(), 4);
+    EXPECT_EQ(view->Broken().numeratorLines, 1);
+    EXPECT_EQ(view->Broken().denominatorLines, 1);
+}
+
+// State: a view open at the fitting scale. Action: presses in the main
+// window, the pan bar moved, a scale asked for, another press. Expected: each
+// press is shown at once, refitted while the view follows the fit; the pan
+// bar changes nothing; a scale asked for is kept.
+TEST_F(ViewFormTest, FollowsThePressesOfTheMainWindow)
+{
+    Show();
+    TViewForm* view = Open(Form1->Button3, "2");
+    ASSERT_NE(view, nullptr);
+    SizeClient(view, 1200, 700);
+    const double th2 = view->Scale();
+
+    Form1->Edit1->SetText("20");
+    Click(Form1->Button1);
+    EXPECT_EQ(view->Caption(), "Kestrin2009 — ch(20x)");
+    EXPECT_LT(view->Scale(), th2);
+    EXPECT_TRUE(Fits(view));
+
+    const QImage before = view->ZoomView1->Widget()->grab().toImage();
+    Form1->ScrollBar1->SetPosition(60);
+    EXPECT_EQ(view->ZoomView1->Widget()->grab().toImage(), before);
+
+    view->ZoomIn1->Click();
+    const double asked = view->Scale();
+    Click(Form1->Button2);
+    EXPECT_EQ(view->Caption(), "Kestrin2009 — sh(20x)");
+    EXPECT_EQ(view->Scale(), asked);
+}
+
+// State: ch(20x) at 8x in a small view. Action: the view painted, scrolled to
+// its end. Expected: ink on show and none in the last columns at the fit;
+// at 8x the view scrolls (its bars reach past the view) and shows ink
+// wherever it is scrolled to, drawn at the screen's pixels.
+TEST_F(ViewFormTest, DrawsTheFormulaCentredAndScrollsWhatDoesNotFit)
+{
+    Show();
+    TViewForm* view = Open(Form1->Button1, "20");
+    ASSERT_NE(view, nullptr);
+    SizeClient(view, 1200, 700);
+    const QImage fitted = view->ZoomView1->Widget()->grab().toImage();
+    int firstInk = fitted.width(), lastInk = -1;
+    for (int y = 0; y < fitted.height(); ++y)
+        for (int x = 0; x < fitted.width(); ++x)
+            if (Ink(fitted.pixel(x, y))) {
+                firstInk = std::min(firstInk, x);
+                lastInk = std::max(lastInk, x);
+            }
+    ASSERT_GE(lastInk, 0);
+    EXPECT_LT(lastInk, fitted.width() - 8);
+    EXPECT_NEAR(firstInk, fitted.width() - 1 - lastInk, 0.1 * fitted.width());
+
+    SizeClient(view, 400, 300);
+    for (int i = 0; i < 10; ++i)
+        view->ZoomIn1->Click();
+    ASSERT_EQ(view->Scale(), 8);
+    EXPECT_GT(view->Broken().width * 8, view->ZoomView1->Width());
+    for (const Qt::Key key : { Qt::Key_PageDown, Qt::Key_PageDown, Qt::Key_Right }) {
+        Key(view, key);
+        const QImage shown = view->ZoomView1->Widget()->grab().toImage();
+        bool ink = false;
+        for (int y = 0; y < shown.height() && !ink; ++y)
+            for (int x = 0; x < shown.width() && !ink; ++x)
+                ink = Ink(shown.pixel(x, y));
+        EXPECT_TRUE(ink) << key;
+    }
+}
+
+// State: an open view. Action: F11, Esc, Esc. Expected: full screen, back,
+// then the view closed.
+TEST_F(ViewFormTest, F11IsFullScreenAndEscLeavesItThenCloses)
+{
+    Show();
+    TViewForm* view = Open(Form1->Button3, "5");
+    ASSERT_NE(view, nullptr);
+    Key(view, Qt::Key_F11);
+    EXPECT_TRUE(view->FullScreen());
+    Key(view, Qt::Key_Escape);
+    EXPECT_FALSE(view->FullScreen());
+    EXPECT_NE(Form1->View(), nullptr);
+    Key(view, Qt::Key_Escape);
+    EXPECT_EQ(Form1->View(), nullptr);
+}
+
+// State: th(2x) in the view at a scale asked for. Action: Ctrl+C, each copy
+// item. Expected: the main window's text forms; the picture at the view's
+// scale, as large as the formula as shown, ink on white.
+TEST_F(ViewFormTest, CopiesTheTextsAndThePictureAtItsScale)
+{
+    Show();
+    TViewForm* view = Open(Form1->Button3, "2");
+    ASSERT_NE(view, nullptr);
+    Key(view, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(QApplication::clipboard()->text().toStdString(), "th(2x) = (2·th x) / (1 + th²x)");
+    view->CopyLatex1->Click();
+    EXPECT_TRUE(QApplication::clipboard()->text().startsWith("\\operatorname{th}(2x) = \\frac"));
+    view->CopyMathML1->Click();
+    EXPECT_TRUE(QApplication::clipboard()->mimeData()->hasFormat("application/mathml+xml"));
+
+    view->ZoomOut1->Click();
+    view->CopyPicture1->Click();
+    const QImage picture = QApplication::clipboard()->image();
+    const double ratio = view->Scale() * view->PixelRatio();
+    EXPECT_EQ(picture.width(), int(view->Broken().width * ratio));
+    EXPECT_EQ(picture.height(), int(view->Broken().height * ratio));
+    EXPECT_EQ(picture.pixel(0, 0), qRgb(255, 255, 255));
+    EXPECT_TRUE(Ink(
+        picture.pixel(int(view->Broken().barLeft * ratio) + 2, int(view->Broken().barY * ratio))));
+}
+
+// State: th(3x) in the view, then a press of sh. Action: the view's formula
+// looked at as a screen reader does. Expected: a graphic named "формула"
+// whose description is the main formula area's reading, anew at the press;
+// it offers its menu.
+TEST_F(ViewFormTest, AScreenReaderReadsTheSameLine)
+{
+    Show();
+    TViewForm* view = Open(Form1->Button3, "3");
+    ASSERT_NE(view, nullptr);
+    QAccessibleInterface* formula
+        = QAccessible::queryAccessibleInterface(view->ZoomView1->Widget());
+    ASSERT_NE(formula, nullptr);
+    EXPECT_EQ(formula->role(), QAccessible::Graphic);
+    EXPECT_EQ(formula->text(QAccessible::Name), "формула");
+    EXPECT_EQ(formula->text(QAccessible::Description).toStdString(),
+        Form1->Image1->AccessibleDescription());
+    Click(Form1->Button2);
+    EXPECT_EQ(formula->text(QAccessible::Description).toStdString(),
+        Form1->Image1->AccessibleDescription());
+    ASSERT_NE(formula->actionInterface(), nullptr);
+    EXPECT_TRUE(formula->actionInterface()->actionNames().contains(
+        QAccessibleActionInterface::showMenuAction()));
+}
+
+}  // namespace
