@@ -104,6 +104,35 @@ TEST_F(MainFormTest, TheMenuIsTheTableAndOpensOnceTheCoverIsGone)
     CloseMenu();
 }
 
+// State: an empty entry. Action: each button pressed, then Ctrl+C on the
+// focused button and each copy item chosen; then n = 3 and th pressed.
+// Expected: the blank formula on show, but the items that need a formula
+// disabled, as under the cover, and the clipboard as it was; then enabled.
+TEST_F(MainFormTest, AnEmptyEntryLeavesNothingToCopy)
+{
+    Show();
+    QApplication::clipboard()->setText("as it was");
+    const auto rows = FormulaMenu();
+    Form1->Edit1->SetText("");
+    for (TButton* button : { Form1->Button1, Form1->Button2, Form1->Button3, Form1->Button4 }) {
+        SCOPED_TRACE(button->Caption());
+        Click(button);
+        button->Widget()->setFocus();
+        QTest::keyClick(button->Widget(), Qt::Key_C, Qt::ControlModifier);
+        for (std::size_t i = 0; i < rows.size(); ++i) {
+            TMenuItem* item = Form1->PopupMenu1->Items(int(i));
+            EXPECT_EQ(item->Enabled(), !rows[i].needsFormula) << rows[i].name;
+            if (rows[i].needsFormula)
+                item->Click();
+        }
+        EXPECT_EQ(ClipboardText(), "as it was");
+    }
+    Form1->Edit1->SetText("3");
+    Click(Form1->Button3);
+    for (int i = 0; i < Form1->PopupMenu1->Count(); ++i)
+        EXPECT_TRUE(Form1->PopupMenu1->Items(i)->Enabled()) << rows[std::size_t(i)].name;
+}
+
 // State: th pressed with n = 2, then the entry changed to 5 and the formula
 // scrolled to 50. Action: each copy item chosen. Expected: each offers
 // exactly the formats of its row, a text the same in each; and each form of
@@ -211,12 +240,11 @@ TBitmapCanvas DrawnWide(
     return wide;
 }
 
-// State: ch(20x), sh(20x), th(20x), th(1x) and a blank ch(0x) on show, at 1x
+// State: ch(20x), sh(20x), th(20x) and th(1x) on show, at 1x
 // and 2x. Action: the picture copied. Expected: the clipboard's picture is the
 // formula as drawn on a bitmap far wider than the formula, cut nowhere but in
 // the white beyond its last pixel, in device pixels; so in its first 367
-// columns it is the area at position 0 (whose rows below it are white). The
-// blank formula gives the blank area.
+// columns it is the area at position 0 (whose rows below it are white).
 TEST_F(MainFormTest, ThePictureIsTheWholeFormulaAsTheAreaDrawsIt)
 {
     struct Case {
@@ -230,7 +258,6 @@ TEST_F(MainFormTest, ThePictureIsTheWholeFormulaAsTheAreaDrawsIt)
         { &TForm1::Button2Click, "20", false, engine::ShExpansion(20), "" },
         { &TForm1::Button3Click, "20", true, engine::ThNumerator(20), engine::ThDenominator(20) },
         { &TForm1::Button3Click, "1", true, engine::ThNumerator(1), engine::ThDenominator(1) },
-        { &TForm1::Button1Click, "", false, "", "" },
     };
     std::map<const Case*, QSize> sizes;
     for (double ratio : { 1.0, 2.0 }) {
@@ -246,11 +273,6 @@ TEST_F(MainFormTest, ThePictureIsTheWholeFormulaAsTheAreaDrawsIt)
             const QSize layoutSize = picture.size() / ratio;
             const auto [sized, first] = sizes.try_emplace(&c, layoutSize);
             EXPECT_EQ(layoutSize, sized->second) << "its size in layout pixels at 1x";
-            if (c.line.empty() && c.denominator.empty()) {
-                EXPECT_EQ(picture.size(), QSize(367, 117) * ratio);
-                EXPECT_EQ(picture.pixel(0, 0), qRgb(255, 255, 255));
-                continue;
-            }
             // White beyond: a margin of at least 4 layout pixels right and below.
             const int margin = int(4 * ratio);
             ASSERT_LE(picture.width(), wide.width());

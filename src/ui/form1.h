@@ -80,7 +80,8 @@ private:
     void CreateFormulaMenu();
     void WireEvents();
     // The first steps of every command: uncover the formula area, set the
-    // display mode, offer the copies, keep the function and read n.
+    // display mode, keep the function, read n and offer the copies if the
+    // entry held one.
     int StartCommand(int mode, const char* function);
     // Each also tells a screen reader the formula now on show.
     void ShowLine(const char* function, Builder build);

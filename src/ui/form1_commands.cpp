@@ -19,12 +19,14 @@ int TForm1::StartCommand(int mode, const char* function)
 {
     Label4->SetVisible(false);
     Button1->SetTag(mode);
+    shownFunction_ = function;
+    shownN_ = TextToInt(Edit1->Text());
+    // An empty entry draws blank parts: nothing that could be pasted as a formula.
+    const bool computed = shownN_ >= kLowestN;
     const auto rows = FormulaMenu();
     for (std::size_t i = 0; i < rows.size(); ++i)
         if (rows[i].needsFormula)
-            PopupMenu1->Items(int(i))->SetEnabled(true);
-    shownFunction_ = function;
-    shownN_ = TextToInt(Edit1->Text());
+            PopupMenu1->Items(int(i))->SetEnabled(computed);
     return shownN_;
 }
 

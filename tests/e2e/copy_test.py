@@ -5,7 +5,8 @@ back from the X clipboard with xclip while the program runs (an X clipboard
 lives as long as its owner). Each copy item of the formula area's menu (as
 the layout file lists them) chosen with the mouse and by its shortcuts,
 Ctrl+C on a button and on the scroll bar in the US and the Russian layout,
-the entry's own Ctrl+C, nothing under the cover, and the picture at 200 %.
+the entry's own Ctrl+C, nothing under the cover nor after a press with an
+empty entry, and the picture at 200 %.
 
     copy_test.py --program build/kestrin2009 --forms build/tests/notation_forms \
                  --artifacts build/e2e-artifacts --layout build/e2e-layout.json
@@ -321,6 +322,21 @@ class CopyOut(ProgramOnADesktop, unittest.TestCase):
         self.click(SCROLL_RIGHT_ARROW)
         self.ctrl_c_copies_the_line("ctrl+Cyrillic_es")
         self.entry_copies_its_own_text("ctrl+Cyrillic_ef", "ctrl+Cyrillic_es")  # the A and C keys
+
+    def test_07_after_a_press_with_an_empty_entry_nothing_is_copied(self):
+        self.click(ENTRY)
+        self.keys("ctrl+a", "BackSpace")
+        self.click(CH_BUTTON)
+        self.desktop.wait_for(lambda: not self.area_shot("ch-empty").has_black(),
+                              what="the blank formula drawn")
+        self.clipboard.put_sentinel()
+        self.keys("ctrl+c")  # the focus on the button
+        self.click((FORMULA.left + 100, FORMULA.top + 50), button=3)
+        self.desktop.wait_for(self.menu_window, what="the menu, its items disabled")
+        self.keys("Down", "Return", "Escape")
+        # Once a press is drawn, the events before it have been handled.
+        self.press_ch_20()
+        self.assertEqual(self.clipboard.text(), SENTINEL)
 
 
 class CopyOutAt200Percent(ProgramOnADesktop, unittest.TestCase):
