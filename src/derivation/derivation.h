@@ -1,0 +1,37 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "derivation/formula.h"
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+// Where the expansions come from, step by step, for a student: ch x ± sh x
+// are e^±x, so (ch x ± sh x)ⁿ are ch(nx) ± sh(nx); Newton's binomial with
+// the row of Pascal's triangle expands them; half their sum keeps the even
+// terms (ch), half their difference the odd ones (sh); th and cth divide
+// one by the other and then numerator and denominator by chⁿx or shⁿx.
+namespace derivation {
+
+struct Step {
+    std::string sentence;  // short, in Russian, ends with ":" or "." before its formulas
+    std::string row;  // a row of Pascal's triangle on a line of its own ("1 3 3 1"), or empty
+    std::vector<Formula> formulas;
+};
+
+struct Derivation {
+    std::string heading;  // "Вывод формулы th(7x)"
+    std::vector<Step> steps;  // the last formula of the last step is the result
+};
+
+// The derivation of `function` ("ch", "sh", "th" or "cth") of n·x. For n
+// outside 1..20 (an empty entry gives 0) it is one sentence saying that there
+// is nothing to derive, with no formulas.
+Derivation Derive(std::string_view function, int n);
+
+// The whole derivation as plain UTF-8 text: the heading, then each sentence,
+// row and formula on a line of its own, every line ending in "\n".
+std::string PlainText(const Derivation& derivation);
+
+}  // namespace derivation

@@ -1,0 +1,76 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+// The formulas of a derivation, as structures: sides joined by "=", each a
+// sum of signed terms or a fraction of two sums. The one-line text and the
+// typesetter's drawing are both written from these, so they cannot disagree.
+namespace derivation {
+
+struct Term;
+
+// A power of a function of the argument: "ch⁶x", or "sh x" for exponent 1.
+struct Power {
+    std::string_view name;  // "ch", "sh", "th" or "cth"
+    int exponent = 1;
+};
+
+// A function of the multiple argument: "ch(7x)", or "ch(x)" for n = 1.
+struct Multiple {
+    std::string_view name;
+    int n = 1;
+};
+
+// "eˣ", or "e⁻ˣ".
+struct Exponential {
+    bool negative = false;
+};
+
+// A sum in parentheses raised to a power: "(ch x + sh x)⁷".
+struct Group {
+    std::vector<Term> terms;
+    int exponent = 1;
+};
+
+using Factor = std::variant<Power, Multiple, Exponential, Group>;
+
+// A coefficient (written only when it is not 1) times its factors; with no
+// factors the term is the coefficient alone ("1").
+struct Term {
+    bool minus = false;
+    int coefficient = 1;
+    std::vector<Factor> factors;
+};
+
+using Sum = std::vector<Term>;
+
+// One side of a formula: a sum, or a numerator over a denominator.
+struct Side {
+    Sum numerator;
+    Sum denominator;
+    bool fraction = false;
+};
+
+struct Formula {
+    std::vector<Side> sides;
+};
+
+// Each is one side of its own, for formulas written side by side.
+Side SideOf(Sum sum);
+Side FractionOf(Sum numerator, Sum denominator);
+
+// The notation of the formula area's "Копировать формулу": superscript
+// digits, "·" for a product, " + " and " − " between terms, a fraction as
+// "(numerator) / (denominator)", sides joined by " = ":
+// "th(2x) = (2·th x) / (1 + th²x)".
+std::string PlainText(const Formula& formula);
+std::string PlainText(const Sum& sum);
+
+// Digits written raised: 27 gives "²⁷".
+std::string Superscript(int value);
+
+}  // namespace derivation

@@ -1,0 +1,40 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <string>
+#include <string_view>
+
+// The expansion checked at a number: the function of n·x computed directly
+// and summed from the expansion's terms, side by side with their difference.
+namespace derivation {
+
+enum class CheckOutcome {
+    Computed,  // both values, and their difference
+    Blank,  // no x typed
+    Unreadable,  // x is not a number
+    TooLarge,  // the value is beyond the largest double
+    Undefined,  // cth at x = 0
+    ExpansionFails,  // the terms' powers are beyond what can be summed
+    NothingToCheck,  // no formula on show (n outside 1..20)
+};
+
+struct Check {
+    CheckOutcome outcome = CheckOutcome::NothingToCheck;
+    std::string text;  // the line shown and copied; in words unless computed
+    long double direct = 0;
+    long double expansion = 0;
+    bool withinRounding = false;  // the difference is what rounding explains
+};
+
+// The check of `function` ("ch", "sh", "th", "cth") of n·x at the x that
+// `xText` holds ("0,5", "-1.25", "2e-3"), each value to 15 significant
+// digits with a decimal comma:
+// "th(7x) = 0,998177897611199 — по разложению 0,998177897611199, разница 0".
+// The terms are summed in long double with compensation, so for every n up
+// to 20 the difference is at the level of rounding.
+Check CheckAt(std::string_view function, int n, std::string_view xText);
+
+// The number of significant digits the values are shown with.
+inline constexpr int kShownDigits = 15;
+
+}  // namespace derivation

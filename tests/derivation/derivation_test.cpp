@@ -1,0 +1,198 @@
+// SPDX-License-Identifier: MIT
+// The derivation as a user copies it: every formula line read back by an
+// evaluator of its own and checked as an identity in x, the last one against
+// the main window's copy, the rows of Pascal's triangle against the triangle
+// built by addition, and the route each function's derivation takes.
+#include "derivation/derivation.h"
+#include "engine/expansion.h"
+#include "formula_evaluator.h"
+#include "notation/formula_notation.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr const char* kFunctions[] = { "ch", "sh", "th", "cth" };
+
+std::vector<std::string> Lines(const std::string& text)
+{
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);)
+        lines.push_back(line);
+    return lines;
+}
+
+// Sentences are Russian; formulas and rows have no Cyrillic letter.
+bool IsProse(const std::string& line)
+{
+    for (const char c : line)
+        if (static_cast<unsigned char>(c) == 0xD0 || static_cast<unsigned char>(c) == 0xD1)
+            return true;
+    return false;
+}
+
+std::vector<std::string> FormulaLines(const std::string& text)
+{
+    std::vector<std::string> formulas;
+    for (const std::string& line : Lines(text))
+        if (!IsProse(line) && line.find(" = ") != std::string::npos)
+            formulas.push_back(line);
+    return formulas;
+}
+
+std::string Text(const char* function, int n)
+{
+    return derivation::PlainText(derivation::Derive(function, n));
+}
+
+TEST(Derivation, EveryFormulaLineIsAnIdentityInX)
+{
+    for (const char* function : kFunctions) {
+        for (int n = 1; n <= 20; ++n) {
+            for (const long double x : { 0.37L, 0.8L, 1.3L, -0.6L }) {
+                // The alternating expansion of (ch x − sh x)ⁿ cancels down to
+                // e⁻ⁿˣ from terms near eⁿˣ: its rounding is measured against those.
+                const long double slack = 1e-15L * std::exp(n * std::fabs(x));
+                for (const std::string& formula : FormulaLines(Text(function, n))) {
+                    SCOPED_TRACE(formula + " at x = " + std::to_string(static_cast<double>(x)));
+                    const std::vector<long double> sides = formula_evaluator::SidesAt(formula, x);
+                    ASSERT_GE(sides.size(), 2u);
+                    for (std::size_t i = 1; i < sides.size(); ++i)
+                        EXPECT_LE(std::fabs(sides[i] - sides[0]),
+                            1e-13L * (std::fabs(sides[i]) + std::fabs(sides[0])) + slack)
+                            << "side " << i << ": " << static_cast<double>(sides[i]) << " vs "
+                            << static_cast<double>(sides[0]);
+                }
+            }
+        }
+    }
+}
+
+// A wrong term is not hidden by the slack: one sign or coefficient changed in
+// an expansion makes the evaluator see a false formula.
+TEST(Derivation, TheIdentityCheckSeesAWrongTerm)
+{
+    const char* wrong[] = {
+        "(ch x − sh x)² = ch²x + 2·ch x·sh x + sh²x",
+        "(ch x + sh x)³ = ch³x + 3·ch²x·sh x + 2·ch x·sh²x + sh³x",
+        "(4·ch³x·sh x + 4·ch x·sh³x) / (ch⁴x) = 4·th x + 4·th²x",
+        "ch x − sh x = eˣ",
+    };
+    for (const char* formula : wrong) {
+        const std::vector<long double> sides = formula_evaluator::SidesAt(formula, 0.8L);
+        EXPECT_GT(std::fabs(sides[1] - sides[0]), 1e-3L) << formula;
+    }
+}
+
+TEST(Derivation, EndsWithTheMainWindowsCopyOfTheFormula)
+{
+    struct Texts {
+        const char* function;
+        std::string (*line)(int);
+        std::string (*denominator)(int);
+    };
+    const Texts texts[] = {
+        { "ch", engine::ChExpansion, nullptr },
+        { "sh", engine::ShExpansion, nullptr },
+        { "th", engine::ThNumerator, engine::ThDenominator },
+        { "cth", engine::CthNumerator, engine::CthDenominator },
+    };
+    for (const Texts& t : texts) {
+        for (int n = 1; n <= 20; ++n) {
+            const std::string line = t.line(n);
+            const std::string denominator = t.denominator ? t.denominator(n) : "";
+            const std::string copy = notation::PlainText(
+                { t.function, n, line, denominator, t.denominator != nullptr });
+            EXPECT_EQ(Lines(Text(t.function, n)).back(), copy) << t.function << " " << n;
+        }
+    }
+}
+
+TEST(Derivation, ShowsTheRowOfPascalsTriangleForN)
+{
+    std::vector<long long> row { 1 };
+    for (int n = 1; n <= 20; ++n) {
+        std::vector<long long> next(row.size() + 1, 1);
+        for (std::size_t k = 1; k < row.size(); ++k)
+            next[k] = row[k - 1] + row[k];
+        row = next;
+        std::string expected;
+        for (const long long c : row)
+            expected += (expected.empty() ? "" : " ") + std::to_string(c);
+        for (const char* function : kFunctions) {
+            std::vector<std::string> rows;
+            for (const derivation::Step& step : derivation::Derive(function, n).steps)
+                if (!step.row.empty())
+                    rows.push_back(step.row);
+            ASSERT_EQ(rows.size(), 1u) << function << " " << n;
+            EXPECT_EQ(rows[0], expected) << function << " " << n;
+            // The copy has the row on a line of its own.
+            const std::vector<std::string> lines = Lines(Text(function, n));
+            EXPECT_NE(std::find(lines.begin(), lines.end(), expected), lines.end());
+        }
+    }
+}
+
+// Each derivation goes the textbook's way: the exponentials, both binomial
+// expansions, ch and sh as their half sum and half difference, and for th and
+// cth the quotient and its division by chⁿx or shⁿx.
+TEST(Derivation, TakesTheRouteOfTheTextbook)
+{
+    const std::vector<std::string> common = {
+        "ch x + sh x = eˣ",
+        "ch x − sh x = e⁻ˣ",
+        "(ch x + sh x)⁷ = ch(7x) + sh(7x)",
+        "(ch x − sh x)⁷ = ch(7x) − sh(7x)",
+        "(ch x + sh x)⁷ = ch⁷x + 7·ch⁶x·sh x + 21·ch⁵x·sh²x + ",
+        "(ch x − sh x)⁷ = ch⁷x − 7·ch⁶x·sh x + 21·ch⁵x·sh²x − ",
+    };
+    struct Route {
+        const char* function;
+        std::vector<std::string> rest;
+    };
+    const Route routes[] = {
+        { "ch", { "ch(7x) = ch⁷x + 21·ch⁵x·sh²x + " } },
+        { "sh", { "sh(7x) = 7·ch⁶x·sh x + 35·ch⁴x·sh³x + " } },
+        { "th",
+            { "ch(7x) = ch⁷x + ", "sh(7x) = 7·ch⁶x·sh x + ",
+                "th(7x) = (sh(7x)) / (ch(7x)) = (7·ch⁶x·sh x + ",
+                "(7·ch⁶x·sh x + 35·ch⁴x·sh³x + 21·ch²x·sh⁵x + sh⁷x) / (ch⁷x) = 7·th x + ",
+                "(ch⁷x + 21·ch⁵x·sh²x + 35·ch³x·sh⁴x + 7·ch x·sh⁶x) / (ch⁷x) = 1 + ",
+                "th(7x) = (7·th x + " } },
+        { "cth",
+            { "ch(7x) = ch⁷x + ", "sh(7x) = 7·ch⁶x·sh x + ",
+                "cth(7x) = (ch(7x)) / (sh(7x)) = (ch⁷x + ",
+                "(ch⁷x + 21·ch⁵x·sh²x + 35·ch³x·sh⁴x + 7·ch x·sh⁶x) / (sh⁷x) = cth⁷x + ",
+                "(7·ch⁶x·sh x + 35·ch⁴x·sh³x + 21·ch²x·sh⁵x + sh⁷x) / (sh⁷x) = 7·cth⁶x + ",
+                "cth(7x) = (cth⁷x + " } },
+    };
+    for (const Route& route : routes) {
+        std::vector<std::string> expected = common;
+        expected.insert(expected.end(), route.rest.begin(), route.rest.end());
+        const std::vector<std::string> formulas = FormulaLines(Text(route.function, 7));
+        ASSERT_EQ(formulas.size(), expected.size()) << route.function;
+        for (std::size_t i = 0; i < expected.size(); ++i)
+            EXPECT_EQ(formulas[i].substr(0, expected[i].size()), expected[i])
+                << route.function << ", formula " << i;
+    }
+}
+
+TEST(Derivation, WithoutNThereIsNothingToDerive)
+{
+    for (const auto& [function, n] :
+        { std::pair { "th", 0 }, { "ch", -1 }, { "sh", 21 }, { "", 5 } }) {
+        const derivation::Derivation d = derivation::Derive(function, n);
+        ASSERT_EQ(d.steps.size(), 1u) << function << " " << n;
+        EXPECT_TRUE(d.steps[0].formulas.empty());
+        EXPECT_NE(d.steps[0].sentence.find("нечего"), std::string::npos);
+        EXPECT_TRUE(FormulaLines(derivation::PlainText(d)).empty());
+    }
+}
+
+}  // namespace

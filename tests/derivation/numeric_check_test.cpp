@@ -1,0 +1,142 @@
+// SPDX-License-Identifier: MIT
+// The check at a number: the values against the C library's of n·x, the
+// difference at the level of rounding for every function and n, and words,
+// never "inf" or "nan", where there is no value to show.
+#include "derivation/decimal_text.h"
+#include "derivation/numeric_check.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+namespace {
+
+using derivation::CheckAt;
+using derivation::CheckOutcome;
+
+double Reference(const std::string& function, double nx)
+{
+    if (function == "ch")
+        return std::cosh(nx);
+    if (function == "sh")
+        return std::sinh(nx);
+    if (function == "th")
+        return std::tanh(nx);
+    return 1 / std::tanh(nx);
+}
+
+TEST(NumericCheck, ShowsTheFunctionAndItsExpansionToFifteenDigits)
+{
+    const derivation::Check comma = CheckAt("th", 7, "0,5");
+    ASSERT_EQ(comma.outcome, CheckOutcome::Computed) << comma.text;
+    EXPECT_EQ(comma.text.substr(0, comma.text.find(", разница")),
+        "th(7x) = 0,998177897611199 — по разложению 0,998177897611199");
+    EXPECT_EQ(CheckAt("th", 7, " 0.5 ").text, comma.text);
+    EXPECT_EQ(CheckAt("ch", 1, "−2").text.rfind("ch(x) = 3,76219569108363 — ", 0), 0u);
+    EXPECT_EQ(CheckAt("sh", 20, "30").text.rfind("sh(20x) = 1,88651015046497·10²⁶⁰ — ", 0), 0u);
+}
+
+TEST(NumericCheck, AgreesWithTheLibraryToRoundingForEveryFunctionAndN)
+{
+    for (const std::string function : { "ch", "sh", "th", "cth" }) {
+        for (int n = 1; n <= 20; ++n) {
+            for (const char* x : { "0,5", "-1,3", "0.013", "7", "2e-3" }) {
+                const derivation::Check check = CheckAt(function, n, x);
+                SCOPED_TRACE(function + " " + std::to_string(n) + " at " + x + ": " + check.text);
+                ASSERT_EQ(check.outcome, CheckOutcome::Computed);
+                EXPECT_TRUE(check.withinRounding);
+                EXPECT_EQ(check.text.find("больше ошибки"), std::string::npos);
+                const double expected = Reference(function, n * *derivation::ReadDecimal(x));
+                EXPECT_NEAR(
+                    static_cast<double>(check.direct), expected, 1e-14 * std::fabs(expected));
+                // Far below what 15 digits show.
+                EXPECT_LE(
+                    std::fabs(check.direct - check.expansion), 1e-17L * std::fabs(check.direct));
+            }
+        }
+    }
+}
+
+TEST(NumericCheck, SaysInWordsWhereThereIsNoValue)
+{
+    struct Case {
+        const char* function;
+        int n;
+        const char* x;
+        CheckOutcome outcome;
+    };
+    const Case cases[] = {
+        { "th", 7, "", CheckOutcome::Blank },
+        { "th", 7, "   ", CheckOutcome::Blank },
+        { "th", 7, "abc", CheckOutcome::Unreadable },
+        { "th", 7, "0,5,1", CheckOutcome::Unreadable },
+        { "th", 7, "1e", CheckOutcome::Unreadable },
+        { "th", 7, "--1", CheckOutcome::Unreadable },
+        { "th", 7, "inf", CheckOutcome::Unreadable },
+        { "th", 7, "nan", CheckOutcome::Unreadable },
+        { "th", 7, "1e400", CheckOutcome::Unreadable },
+        { "ch", 20, "40", CheckOutcome::TooLarge },
+        { "sh", 20, "-40", CheckOutcome::TooLarge },
+        { "ch", 1, "1e300", CheckOutcome::TooLarge },
+        { "cth", 7, "0", CheckOutcome::Undefined },
+        { "cth", 1, "-0,0", CheckOutcome::Undefined },
+        { "cth", 20, "1e-300", CheckOutcome::ExpansionFails },
+        { "th", 0, "0,5", CheckOutcome::NothingToCheck },
+    };
+    for (const Case& c : cases) {
+        const derivation::Check check = CheckAt(c.function, c.n, c.x);
+        SCOPED_TRACE(std::string(c.function) + " " + std::to_string(c.n) + " at \"" + c.x
+            + "\": " + check.text);
+        EXPECT_EQ(check.outcome, c.outcome);
+        EXPECT_FALSE(check.text.empty());
+        for (const char* word : { "inf", "nan", "e+", "e-" })
+            EXPECT_EQ(check.text.find(word), std::string::npos) << word;
+    }
+    // Just below the largest double there is a value again.
+    EXPECT_EQ(CheckAt("ch", 20, "35").outcome, CheckOutcome::Computed);
+    // Huge x for th and cth is no overflow: both tend to ±1.
+    EXPECT_EQ(CheckAt("th", 20, "1e300").outcome, CheckOutcome::Computed);
+}
+
+TEST(DecimalText, WritesRussianDecimals)
+{
+    struct Case {
+        double value;
+        int digits;
+        const char* text;
+    };
+    const Case cases[] = {
+        { 0.5, 15, "0,5" },
+        { 1, 15, "1" },
+        { 0, 15, "0" },
+        { -2.5, 15, "−2,5" },
+        { 0.9999999999999999, 15, "1" },
+        { 123456789012345, 15, "123456789012345" },
+        { 1e15, 15, "1·10¹⁵" },
+        { 0.00001234, 15, "0,00001234" },
+        { 1.5e-7, 15, "1,5·10⁻⁷" },
+        { -1.90238325669872e260, 15, "−1,90238325669872·10²⁶⁰" },
+        { 5.42101086242752e-20, 3, "5,42·10⁻²⁰" },
+        { 1e300 * 1e300, 15, "" },
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(derivation::WriteDecimal(c.value, c.digits), c.text) << c.value;
+}
+
+TEST(DecimalText, ReadsACommaOrAPoint)
+{
+    struct Case {
+        const char* text;
+        double value;
+    };
+    const Case cases[] = { { "0,5", 0.5 }, { "0.5", 0.5 }, { " -1,25 ", -1.25 }, { "−3", -3 },
+        { "+2", 2 }, { ",5", 0.5 }, { "5,", 5 }, { "2e-3", 0.002 }, { "1,5E2", 150 } };
+    for (const Case& c : cases) {
+        const std::optional<double> value = derivation::ReadDecimal(c.text);
+        ASSERT_TRUE(value.has_value()) << c.text;
+        EXPECT_EQ(*value, c.value) << c.text;
+    }
+}
+
+}  // namespace
