@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "render/equation_layout.h"
+
 #include <string>
 #include <string_view>
 #include <variant>
@@ -69,6 +71,11 @@ Side FractionOf(Sum numerator, Sum denominator);
 // "th(2x) = (2·th x) / (1 + th²x)".
 std::string PlainText(const Formula& formula);
 std::string PlainText(const Sum& sum);
+
+// The same formula as the typesetter writes it: its sides, each term in the
+// expansion texts' grammar ("7*ch^6x*sh x") with "(", ")", "=", "e^x" and
+// the minus sign vcl::kMinusSign.
+std::vector<render::EquationSide> TypesetSides(const Formula& formula);
 
 // Digits written raised: 27 gives "²⁷".
 std::string Superscript(int value);

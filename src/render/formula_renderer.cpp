@@ -35,6 +35,16 @@ constexpr int kBarY = 42;
 constexpr int kBarFirstX = 11;
 constexpr int kBarReach = 8;  // beyond the row's end pen x
 
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+// An exponent is digits ending before the next character, but "e^x" and
+// "e^−x" raise their "x", which then ends it.
+bool RaisesItsX(const std::string& text, int i)
+{
+    const auto at = [&](int index) { return index >= 1 ? text[std::size_t(index - 1)] : '\0'; };
+    return at(i - 1) == '^' || (at(i - 1) == vcl::kMinusSign && at(i - 2) == '^');
+}
+
 int Length(const std::string& text)
 {
     return static_cast<int>(std::min<std::size_t>(text.size(), INT32_MAX));
@@ -63,10 +73,14 @@ int DrawRow(
     int pen = startX;
     for (int i = std::max(first, 1); i <= last; ++i) {
         const char c = text[std::size_t(i - 1)];
+        const char before = i > 1 ? text[std::size_t(i - 2)] : '\0';
         pen += kAdvance;
         if (c == '^')
             font.SetHeight(kExponentHeight);
         else if (c == 'x')
+            font.SetHeight(RaisesItsX(text, i) ? kExponentHeight : kTextHeight);
+        else if (font.Height() == kExponentHeight && !IsDigit(c)
+            && !(c == vcl::kMinusSign && before == '^'))
             font.SetHeight(kTextHeight);
         if (font.Height() == kTextHeight)
             pen += kFullHeightExtra;
@@ -87,6 +101,8 @@ int DrawRow(
             font.SetHeight(kTextHeight);
         } else {
             canvas.TextOut(pen, textTop, std::string(1, c));
+            if (c == 'x' && font.Height() == kExponentHeight)
+                font.SetHeight(kTextHeight);  // a raised "x" ends its exponent
         }
     }
     return pen;

@@ -9,7 +9,10 @@
 // character at fixed pixel steps, never measuring text: ordinary characters
 // in cells 20 pixels high, exponent digits in cells 8 high at the same top
 // (so they stand raised), each "*" as a "." 40 high set higher, and for a
-// fraction a bar of single black pixels on row 42.
+// fraction a bar of single black pixels on row 42. An exponent ends at the
+// first character that is not a digit ("(ch x+sh x)^7 ="), and "e^x" and
+// "e^" followed by vcl::kMinusSign and "x" raise their "x" with it; the
+// expansion texts hold neither, so they are drawn as they always were.
 //
 // Texts are 8-bit strings whose characters are counted from 1. The pan
 // position 0..100 picks the first character drawn.

@@ -10,6 +10,14 @@
 
 namespace vcl {
 
+// Text is 8-bit Latin-1, but for one byte: 0x96, a control character that no
+// text holds, draws the minus sign U+2212, which Latin-1 lacks.
+inline constexpr char kMinusSign = '\x96';
+inline char16_t CharacterOf(unsigned char byte)
+{
+    return byte == static_cast<unsigned char>(kMinusSign) ? u'\u2212' : char16_t(byte);
+}
+
 enum class TFillStyle {
     fsBorder,  // fill outwards until pixels of the given colour
     fsSurface,  // fill the connected pixels that have the given colour

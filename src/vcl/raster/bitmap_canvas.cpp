@@ -145,7 +145,10 @@ void TBitmapCanvas::DrawTransparentText(int x, int y, const std::string& text)
     QPainter painter(&device);
     painter.setFont(face.font);
     painter.setPen(QColor::fromRgb(ColorToRgb(Font()->Color())));
-    painter.drawText(x, y + face.ascent, QString::fromLatin1(text.data(), qsizetype(text.size())));
+    QString characters;
+    for (const unsigned char byte : text)
+        characters += QChar(CharacterOf(byte));
+    painter.drawText(x, y + face.ascent, characters);
 }
 
 bool TBitmapCanvas::Holds(QRgb rgb) const { return AnyPixelIs(image_, rgb); }

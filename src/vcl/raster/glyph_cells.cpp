@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "vcl/raster/glyph_cells.h"
 
+#include "vcl/graphics/canvas.h"
 #include "vcl/raster/application_cache.h"
 #include "vcl/raster/font_face.h"
 #include "vcl/raster/system_colors.h"
@@ -99,7 +100,7 @@ std::size_t GlyphCells::SetsKept() { return Shared<StyleKey, Set>().sets.size();
 void GlyphCells::Set::Render(Slot& slot, unsigned char ch)
 {
     const FontFace& face = ResolveFontFace(deviceFont_);
-    const QString text(QChar(static_cast<char16_t>(ch)));  // bytes are Latin-1
+    const QString text(QChar(CharacterOf(ch)));
     const int width = QFontMetrics(face.font).horizontalAdvance(text);
     GlyphCell& cell = slot.cell;
     cell.image = QImage(width > 0 ? width : 0, face.cellHeight, QImage::Format_RGB32);
