@@ -4,6 +4,7 @@
 // line, one level of undo and the context menu.
 #include "form_fixture.h"
 
+#include "vcl/controls/classic_line_edit.h"
 #include "vcl/forms/application.h"
 
 #include <QApplication>
@@ -130,7 +131,9 @@ TEST_F(EntryTest, TheBoxShowsWhatItHoldsAfterACorrection)
     }
 }
 
-TEST_F(EntryTest, APasteKeepsOneLineAndAnyLength)
+// The entry holds as many characters as Qt's text layout takes safely; the
+// number is read from what it kept.
+TEST_F(EntryTest, APasteKeepsOneLineAndWhatTheEntryHolds)
 {
     struct Case {
         const char* name;
@@ -140,12 +143,20 @@ TEST_F(EntryTest, APasteKeepsOneLineAndAnyLength)
         QString text;
         int caretAfter;
     };
-    const QString megabyte = QString(1'000'000, QLatin1Char(' ')) + QLatin1Char('5');
+    const int most = vcl::ClassicLineEdit::MaxLength;
+    const QString a(1'000'000, QLatin1Char('a'));
+    const QString b(40'000, QLatin1Char('b'));
     const Case cases[] = {
         { "the first line of two", "", 0, "12\n34", "12", 2 },
         { "into the middle, up to a carriage return", "1a", 1, "3\r\n4", "13a", 2 },
         { "a line break first keeps nothing", "7", 1, "\n9", "7", 1 },
-        { "a megabyte, whole", "", 0, megabyte, megabyte, int(megabyte.size()) },
+        { "a megabyte keeps its start", "", 0, "5" + a, "5" + a.left(most - 1), most },
+        { "into a text, the room left", "1a", 1, b, "1" + b.left(most - 2) + "a", most - 1 },
+        { "a line break past the room", "", 0, "5" + b + "\n9", "5" + b.left(most - 1), most },
+        { "a long first line of a long text", "", 0, "6" + b + "\n" + a, "6" + b.left(most - 1),
+            most },
+        { "a number past the room is not read", "", 0, QString(most, QLatin1Char(' ')) + "5", "1",
+            0 },
     };
     Show();
     for (const Case& c : cases) {

@@ -293,9 +293,10 @@ TEST_F(MainFormTest, BadInputPastedIntoTheEntryEndsAsTheRulesSay)
     const std::string spaces(1'000'000, ' ');
     const Case cases[] = {
         { "a megabyte of digits", std::string(1'000'000, '7'), "20" },
-        { "a megabyte of blanks before a 5", spaces + "5", spaces + "5" },
+        // The entry keeps the first 32,767 characters.
+        { "a megabyte of blanks before a 5: blanks only", spaces + "5", "1" },
         { "a 5 before a megabyte of letters", "5" + std::string(1'000'000, 'q'),
-            "5" + std::string(1'000'000, 'q') },
+            "5" + std::string(32'766, 'q') },
         { "full-width digits", "\xEF\xBC\x95", "1" },
         { "a tab before a digit", "\t5", "1" },
         { "a line break before a digit: its first line is empty", "\n5", "" },

@@ -6,8 +6,6 @@
 #include <QMenu>
 #include <QValidator>
 
-#include <limits>
-
 namespace vcl {
 namespace {
 
@@ -35,7 +33,7 @@ public:
 
 ClassicLineEdit::ClassicLineEdit()
 {
-    setMaxLength(std::numeric_limits<int>::max());
+    setMaxLength(MaxLength);
     setValidator(new OneLine(this));
     // textEdited comes just before textChanged for the user's changes only.
     connect(this, &QLineEdit::textEdited, this, [this] { edited_ = true; });

@@ -6,7 +6,7 @@
 namespace vcl {
 
 // Qt's line edit where the classic one-line edit control behaves otherwise:
-// no length limit; one line, so whatever comes in (a paste, a drop, an input
+// one line, so whatever comes in (a paste, a drop, an input
 // method) keeps only what stands before its first line break; one level of
 // undo that a second undo takes back, and a text set by the program cannot
 // be undone; after the program sets a text the caret stands at its start
@@ -16,6 +16,11 @@ namespace vcl {
 class ClassicLineEdit final : public QLineEdit {
 public:
     ClassicLineEdit();
+
+    // The most characters the entry holds; what comes in beyond them is left
+    // out. Qt's own limit: its text layout holds a text that long safely and
+    // fast, where a paste of a hundred megabytes breaks it.
+    static constexpr int MaxLength = 32767;
 
     // Takes back the last change the user made, or the undo before it.
     void undoLastEdit();

@@ -11,7 +11,7 @@ namespace vcl {
 
 class ClassicLineEdit;
 
-// A one-line entry without a length limit (see ClassicLineEdit). OnChange runs
+// A one-line entry of at most 32,767 characters (see ClassicLineEdit). OnChange runs
 // after every change of the text, by the user or by the program (also from
 // inside OnChange); setting the text it already holds changes nothing and
 // raises nothing.
