@@ -5,6 +5,7 @@
 #include "vcl/controls/button.h"
 #include "vcl/controls/image.h"
 #include "vcl/controls/label.h"
+#include "vcl/controls/menus.h"
 #include "vcl/forms/application.h"
 #include "vcl/forms/desktop_probe.h"
 #include "vcl/forms/form.h"
@@ -15,6 +16,7 @@
 #include <QCoreApplication>
 #include <QFontMetrics>
 #include <QImage>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPaintEvent>
 #include <QPalette>
@@ -290,6 +292,36 @@ TEST(Image, GetsAWhiteBitmapOfItsSizeAtFirstUseAndKeepsIt)
     EXPECT_EQ(canvas->Width(), 85);
     EXPECT_EQ(canvas->Pixels(84, 71), clWhite);
     EXPECT_EQ(canvas->Pixels(85, 71), kInvalidColor);
+}
+
+// State: a shown form with an image that has a menu. Action: right clicks on
+// the image, each at once after the one before and at its spot (Qt makes a
+// double click of each second press), the menu closed with Escape between
+// them. Expected: every click opens the menu.
+TEST(PopupMenu, EveryRightClickOpensItHoweverSoonAfterTheLast)
+{
+    TForm form;
+    form.SetBounds(0, 0, 200, 100);
+    auto* image = new TImage(&form);
+    image->SetBounds(20, 10, 40, 30);
+    TPopupMenu menu(&form);
+    auto* item = new TMenuItem;
+    item->SetCaption("item");
+    menu.Add(item);
+    image->SetPopupMenu(&menu);
+    form.Show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(form.Window()));
+    QWindow* window = form.Window()->windowHandle();
+    const QPoint onImage = form.ClientWidget()->mapTo(form.Window(), QPoint(30, 20));
+    for (int click = 1; click <= 4; ++click) {
+        SCOPED_TRACE(click);
+        QTest::mouseClick(window, Qt::RightButton, {}, onImage);
+        ASSERT_TRUE(menu.Menu()->isVisible());
+        QTest::keyClick(menu.Menu(), Qt::Key_Escape);
+        ASSERT_FALSE(menu.Menu()->isVisible());
+        // QTest keeps its clicks a double-click interval apart: the next comes at once.
+        QTest::lastMouseTimestamp -= QTest::mouseDoubleClickInterval;
+    }
 }
 
 // State: a shown form with a button whose handler throws on its first click.
