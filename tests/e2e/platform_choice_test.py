@@ -13,6 +13,7 @@ import os
 import socket
 import subprocess
 import sys
+import tempfile
 import unittest
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
@@ -67,18 +68,28 @@ class PlatformChoice(unittest.TestCase):
         nobody = ":%d" % number
         base = without(os.environ, "DISPLAY", "WAYLAND_DISPLAY", "WAYLAND_SOCKET",
                        "QT_QPA_PLATFORM", "XDG_SESSION_TYPE")
+        # A WAYLAND_SOCKET that is no open socket in the program: a number no
+        # descriptor has there, and one that is an open file.
+        closed = "1000"
+        a_file = tempfile.TemporaryFile()
+        self.addCleanup(a_file.close)
+        stale = 'WAYLAND_SOCKET ("%s") is no open socket'
         cases = [
-            # the environment, what the program says
-            (dict(DISPLAY=nobody, QT_QPA_PLATFORM="XCB"), 'cannot reach the display "%s"' % nobody),
+            # the environment, what the program says, descriptors handed over
+            (dict(DISPLAY=nobody, QT_QPA_PLATFORM="XCB"), 'cannot reach the display "%s"' % nobody, ()),
             (dict(DISPLAY=nobody, QT_QPA_PLATFORM="wayland;xcb", XDG_RUNTIME_DIR="/nonexistent"),
-             'cannot reach the Wayland display "wayland-0"'),
+             'cannot reach the Wayland display "wayland-0"', ()),
             (dict(QT_QPA_PLATFORM="xcb;wayland", WAYLAND_DISPLAY="nobody-here",
-                  XDG_RUNTIME_DIR="/nonexistent"), "no X display"),
+                  XDG_RUNTIME_DIR="/nonexistent"), "no X display", ()),
+            (dict(QT_QPA_PLATFORM="wayland;xcb", WAYLAND_SOCKET=closed), stale % closed, ()),
+            (dict(QT_QPA_PLATFORM="xcb;wayland", WAYLAND_SOCKET=closed), "no X display", ()),
+            (dict(QT_QPA_PLATFORM="wayland;xcb", WAYLAND_SOCKET=str(a_file.fileno())),
+             stale % a_file.fileno(), (a_file.fileno(),)),
         ]
-        for extra, said in cases:
+        for extra, said, fds in cases:
             with self.subTest(extra):
                 result = subprocess.run([ARGS.program], env=dict(base, **extra), capture_output=True,
-                                        text=True, timeout=60)
+                                        text=True, timeout=60, pass_fds=fds)
                 self.assertEqual(result.returncode, 1, result.stderr)
                 self.assertIn(said, result.stderr)
 

@@ -8,8 +8,11 @@
 #endif
 
 #include <dlfcn.h>
+#include <sys/stat.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <climits>
 #include <cstdlib>
 
 namespace vcl {
@@ -43,13 +46,28 @@ bool HaveWaylandPlatform()
 }
 
 // A socket the compositor handed over in WAYLAND_SOCKET is taken by
-// libwayland before anything else, and only once: it is left to Qt. Else
-// libwayland itself connects (WAYLAND_DISPLAY, a name in the runtime folder
-// or a path, "wayland-0" by default), from the library Qt's platform uses.
+// libwayland before anything else, and only once: it is left to Qt, and only
+// looked at here. libwayland reads the number whole, in decimal, and then
+// looks no further, so a number that is no open socket is no display.
+bool IsHandedOverSocket(const std::string& number)
+{
+    errno = 0;
+    char* end = nullptr;
+    const long descriptor = std::strtol(number.c_str(), &end, 10);
+    if (errno != 0 || end == number.c_str() || *end != '\0' || descriptor < 0
+        || descriptor > INT_MAX)
+        return false;
+    struct stat status;
+    return fstat(int(descriptor), &status) == 0 && S_ISSOCK(status.st_mode);
+}
+
+// Else libwayland itself connects (WAYLAND_DISPLAY, a name in the runtime
+// folder or a path, "wayland-0" by default), from the library Qt's platform
+// uses.
 bool CanReachWayland()
 {
-    if (!Environment("WAYLAND_SOCKET").empty())
-        return true;
+    if (std::getenv("WAYLAND_SOCKET"))
+        return IsHandedOverSocket(Environment("WAYLAND_SOCKET"));
     void* library = dlopen("libwayland-client.so.0", RTLD_NOW | RTLD_LOCAL);
     if (!library)
         return false;
@@ -71,6 +89,10 @@ std::string ProbeWayland()
                "Install it, or start the program from an X11 session.";
     if (CanReachWayland())
         return {};
+    if (std::getenv("WAYLAND_SOCKET"))
+        return "kestrin2009: the Wayland connection handed over in WAYLAND_SOCKET (\""
+            + Environment("WAYLAND_SOCKET")
+            + "\") is no open socket. Start the program from a graphical session.";
     const std::string display = Environment("WAYLAND_DISPLAY");
     return "kestrin2009: cannot reach the Wayland display \""
         + (display.empty() ? std::string("wayland-0") : display)
