@@ -76,7 +76,8 @@ class PlatformChoice(unittest.TestCase):
         stale = 'WAYLAND_SOCKET ("%s") is no open socket'
         cases = [
             # the environment, what the program says, descriptors handed over
-            (dict(DISPLAY=nobody, QT_QPA_PLATFORM="XCB"), 'cannot reach the display "%s"' % nobody, ()),
+            (dict(DISPLAY=nobody, QT_QPA_PLATFORM="XCB"), 'cannot reach the display "%s"' % nobody,
+             ()),
             (dict(DISPLAY=nobody, QT_QPA_PLATFORM="wayland;xcb", XDG_RUNTIME_DIR="/nonexistent"),
              'cannot reach the Wayland display "wayland-0"', ()),
             (dict(QT_QPA_PLATFORM="xcb;wayland", WAYLAND_DISPLAY="nobody-here",

@@ -34,7 +34,8 @@ class RoughUse(unittest.TestCase):
         self.window = self.desktop.find_window("^Kestrin2009$")
 
     def alive(self, after=None):
-        self.assertIsNone(self.program.poll(), "the program ended" + (" after " + after if after else ""))
+        self.assertIsNone(self.program.poll(),
+                          "the program ended" + (" after " + after if after else ""))
 
     def windows(self):
         """The program's mapped windows: its own, and a menu while one is open."""
