@@ -4,6 +4,7 @@
 #include "form_fixture.h"
 
 #include "engine/expansion.h"
+#include "odf/formula_package.h"
 #include "render/formula_renderer.h"
 #include "ui/form1_areas.h"
 #include "ui/formula_menu.h"
@@ -135,7 +136,8 @@ TEST_F(MainFormTest, AnEmptyEntryLeavesNothingToCopy)
 
 // State: th pressed with n = 2, then the entry changed to 5 and the formula
 // scrolled to 50. Action: each copy item chosen. Expected: each offers
-// exactly the formats of its row, a text the same in each; and each form of
+// exactly the formats of its row, a text the same in each (LibreOffice's
+// formula object made of it); and each form of
 // the whole th(2x) on the clipboard.
 TEST_F(MainFormTest, EachItemCopiesTheWholeFormulaOfTheLastPress)
 {
@@ -155,10 +157,19 @@ TEST_F(MainFormTest, EachItemCopiesTheWholeFormulaOfTheLastPress)
         EXPECT_EQ(
             ClipboardFormats(), std::set<std::string>(row.formats.begin(), row.formats.end()));
         const QMimeData* data = QApplication::clipboard()->mimeData();
-        for (const char* format : row.formats)
-            if (!data->hasImage()) {
+        for (const char* format : row.formats) {
+            if (data->hasImage())
+                continue;
+            // LibreOffice's formula object is made of the MathML.
+            if (format == std::string(odf::kEmbedSourceFormat)) {
+                EXPECT_EQ(data->data(format).toStdString(),
+                    odf::FormulaPackage(data->data(row.formats[0]).toStdString()));
+            } else if (format == std::string(odf::kObjectDescriptorFormat)) {
+                EXPECT_EQ(data->data(format).toStdString(), odf::FormulaObjectDescriptor());
+            } else {
                 EXPECT_EQ(data->data(format), data->data(row.formats[0])) << format;
             }
+        }
     }
 
     Form1->CopyFormula1->Click();

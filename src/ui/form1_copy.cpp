@@ -2,12 +2,28 @@
 // The formula area's menu: the formula on show copied out whole, whatever
 // the scroll position, as a writer writes it or as a picture.
 #include "notation/formula_notation.h"
+#include "odf/formula_package.h"
 #include "ui/form1.h"
 #include "ui/formula_menu.h"
 #include "ui/formula_picture.h"
 #include "vcl/controls/clipboard.h"
 
 using namespace vcl;
+
+namespace {
+
+// What a format holds of the written text: the text itself, but for
+// LibreOffice's formula object (made of the MathML).
+std::string FormatContent(std::string_view format, const std::string& text)
+{
+    if (format == odf::kEmbedSourceFormat)
+        return odf::FormulaPackage(text);
+    if (format == odf::kObjectDescriptorFormat)
+        return odf::FormulaObjectDescriptor();
+    return text;
+}
+
+}  // namespace
 
 template <typename Write> std::string TForm1::WriteShownFormula(Write write)
 {
@@ -23,7 +39,7 @@ void TForm1::CopyWrittenClick(TObject* Sender)
     const std::string text = WriteShownFormula(row.write);
     std::vector<std::pair<std::string, std::string>> formats;
     for (const char* format : row.formats)
-        formats.emplace_back(format, text);
+        formats.emplace_back(format, FormatContent(format, text));
     Clipboard()->SetAsFormats(formats);
 }
 

@@ -1,12 +1,15 @@
 // SPDX-License-Identifier: MIT
 #include "ui/formula_menu.h"
 
+#include "odf/formula_package.h"
 #include "ui/form1.h"
 
 std::span<const FormulaMenuRow> FormulaMenu()
 {
-    // Word processors take MathML from HTML; a program that knows MathML
-    // asks for it by name. A picture is offered as image/png (Qt converts it
+    // A program that knows MathML asks for it by name; LibreOffice pastes
+    // an editable formula object from its own two formats (the MathML in
+    // an ODF package); on Windows, Word and other math editors read the
+    // registered MathML formats. A picture is offered as image/png (Qt converts it
     // to the other image types a program asks for).
     static const FormulaMenuRow rows[] = {
         { .name = "CopyFormula1",
@@ -27,7 +30,13 @@ std::span<const FormulaMenuRow> FormulaMenu()
             .onClick = &TForm1::CopyWrittenClick,
             .field = &TForm1::CopyMathML1,
             .write = notation::MathML,
-            .formats = { "application/mathml+xml", "text/html", "text/plain" } },
+            .formats = { "application/mathml+xml", "text/html", "text/plain",
+                odf::kEmbedSourceFormat, odf::kObjectDescriptorFormat,
+#if defined(_WIN32)
+                "application/x-qt-windows-mime;value=\"MathML Presentation\"",
+                "application/x-qt-windows-mime;value=\"MathML\"",
+#endif
+            } },
         { .name = "CopyPicture1",
             .caption = "Копировать изображение",
             .onClick = &TForm1::CopyPicture1Click,

@@ -6,7 +6,8 @@ lives as long as its owner). Each copy item of the formula area's menu (as
 the layout file lists them) chosen with the mouse and by its shortcuts,
 Ctrl+C on a button and on the scroll bar in the US and the Russian layout,
 the entry's own Ctrl+C, nothing under the cover nor after a press with an
-empty entry, and the picture at 200 %.
+empty entry, the MathML pasted by LibreOffice Writer as a formula object, and
+the picture at 200 %.
 
     copy_test.py --program build/kestrin2009 --forms build/tests/notation_forms \
                  --artifacts build/e2e-artifacts --layout build/e2e-layout.json
@@ -14,16 +15,25 @@ empty entry, and the picture at 200 %.
 The steps run in order on one running program; the run stops at the first failure.
 """
 import argparse
+import io
 import json
+import math
 import os
+import re
+import shutil
 import subprocess
 import sys
+import tempfile
 import unittest
+import xml.etree.ElementTree as ET
+import zipfile
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
 from desktop import (Image, add_layout_argument, launch, load_layout, load_menu,  # noqa: E402
                      merge_resources, open_desktop, unscaled_env)
+sys.path.insert(0, os.path.join(os.path.dirname(HERE), "notation"))
+import readers_test  # noqa: E402  (its MathML evaluator)
 
 ARGS = None
 WHITE = (255, 255, 255)
@@ -31,6 +41,9 @@ SENTINEL = "as it was"
 FORMULA = ENTRY = CH_BUTTON = SCROLL_RIGHT_ARROW = MENU = ITEMS = None
 # X's names of the clipboard formats the program offers by their MIME types.
 X_TARGETS = {"text/plain": "UTF8_STRING"}
+# LibreOffice's own formats, which wrap the text in a formula object.
+OFFICE_FORMATS = "application/x-openoffice-"
+EMBED_SOURCE = "application/x-openoffice-embed-source-xml"
 # xdotool's names of the keys a shortcut's text names, where they differ.
 KEYSYMS = {"+": "plus", "=": "equal", "-": "minus", "Num++": "KP_Add", "Num+-": "KP_Subtract"}
 
@@ -86,6 +99,26 @@ def forms_of(function, n):
     raise LookupError((function, n))
 
 
+def plain_mathml(markup):
+    """LibreOffice's MathML as the program writes it: the StarMath annotation
+    and the style wrappers taken away, the invisible operators it keeps as
+    identifiers made operators again."""
+    ns = readers_test.MATHML
+
+    def plain(node):
+        children = [plain(c) for c in node if c.tag != ns + "annotation"]
+        if node.tag in (ns + "semantics", ns + "mstyle") and len(children) == 1:
+            return children[0]
+        copy = ET.Element(node.tag, node.attrib)
+        copy.text = (node.text or "").strip() or None
+        if node.tag == ns + "mi" and copy.text in (readers_test.APPLY, readers_test.TIMES):
+            copy.tag = ns + "mo"
+        copy.extend(children)
+        return copy
+    root = ET.fromstring(markup)
+    return ET.tostring(plain(root), encoding="unicode")
+
+
 def png_image(data):
     ppm = subprocess.run(["convert", "png:-", "ppm:-"], input=data, capture_output=True,
                          check=True, timeout=60).stdout
@@ -108,7 +141,7 @@ class Clipboard:
         return data.decode() if data is not None else None
 
     def targets(self):
-        return (self.read("TARGETS") or b"").decode().split()
+        return (self.read("TARGETS") or b"").decode().splitlines()
 
     def put_sentinel(self):
         """Another program takes the clipboard, and keeps it until it is taken back."""
@@ -226,7 +259,7 @@ class ProgramOnADesktop:
         for format in item.formats:
             target = X_TARGETS.get(format, format)
             self.assertIn(target, targets, item.name)
-            if not format.startswith("image/"):
+            if not format.startswith(("image/", OFFICE_FORMATS)):
                 texts.add(self.clipboard.read(target).decode())
         self.assertLessEqual(len(texts), 1, (item.name, texts))
         return texts.pop() if texts else None
@@ -337,6 +370,41 @@ class CopyOut(ProgramOnADesktop, unittest.TestCase):
         # Once a press is drawn, the events before it have been handled.
         self.press_ch_20()
         self.assertEqual(self.clipboard.text(), SENTINEL)
+
+    def test_08_writer_pastes_the_mathml_as_a_formula_object(self):
+        item = next(item for item in ITEMS if any(f.startswith(EMBED_SOURCE) for f in item.formats))
+        self.clipboard.put_sentinel()
+        self.choose(item)
+        mathml = self.offered(item)
+        self.assertEqual(mathml, self.ch20["mathml"])
+        # The package as a zip reader other than Qt's reads it.
+        embed = next(f for f in item.formats if f.startswith(EMBED_SOURCE))
+        package = zipfile.ZipFile(io.BytesIO(self.clipboard.read(embed)))
+        first = package.infolist()[0]
+        self.assertEqual((first.filename, first.compress_type), ("mimetype", zipfile.ZIP_STORED))
+        self.assertEqual(package.read("mimetype"), b"application/vnd.oasis.opendocument.formula")
+        self.assertIn(mathml.encode(), package.read("content.xml"))
+
+        if not shutil.which("soffice"):
+            self.fail("LibreOffice Writer is not installed (Debian's libreoffice-writer)")
+        with tempfile.TemporaryDirectory() as folder:
+            saved = os.path.join(folder, "pasted.odt")
+            out = subprocess.run(["/usr/bin/python3", os.path.join(HERE, "writer_paste.py"),
+                                  "--profile", os.path.join(folder, "profile"), "--save", saved],
+                                 env=self.desktop.env(), capture_output=True, text=True,
+                                 timeout=180)
+            self.assertEqual(out.returncode, 0, out.stderr[-2000:])
+            pasted = json.loads(out.stdout.splitlines()[-1])
+            self.assertEqual(len(pasted["formulas"]), 1, pasted)
+            with zipfile.ZipFile(saved) as document:
+                (content,) = [n for n in document.namelist()
+                              if re.fullmatch(r"Object \d+/content\.xml", n)]
+                kept = document.read(content).decode()
+        # The formula object's MathML, as Writer saved it, is ch(20x).
+        for x in readers_test.XS:
+            function, n, value = readers_test.mathml_value(plain_mathml(kept), x)
+            self.assertEqual((function, n), ("ch", 20))
+            self.assertTrue(math.isclose(value, math.cosh(20 * x), rel_tol=1e-9), (x, value))
 
 
 class CopyOutAt200Percent(ProgramOnADesktop, unittest.TestCase):

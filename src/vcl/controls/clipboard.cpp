@@ -19,6 +19,26 @@ void TClipboard::SetAsText(const std::string& text)
     QGuiApplication::clipboard()->setText(QString::fromStdString(text));
 }
 
+namespace {
+
+// A MIME type that names its format on Windows (windows_formatname="...")
+// is offered there as that registered clipboard format; elsewhere as itself.
+QString PlatformFormat(const std::string& type)
+{
+#if defined(Q_OS_WIN)
+    const std::string parameter = "windows_formatname=\"";
+    const std::size_t at = type.find(parameter);
+    if (at != std::string::npos) {
+        const std::size_t start = at + parameter.size();
+        const std::string name = type.substr(start, type.find('"', start) - start);
+        return QString::fromStdString("application/x-qt-windows-mime;value=\"" + name + "\"");
+    }
+#endif
+    return QString::fromStdString(type);
+}
+
+}  // namespace
+
 void TClipboard::SetAsFormats(const std::vector<std::pair<std::string, std::string>>& formats)
 {
     auto* data = new QMimeData;
@@ -26,7 +46,7 @@ void TClipboard::SetAsFormats(const std::vector<std::pair<std::string, std::stri
         if (type == "text/plain")
             data->setText(QString::fromStdString(bytes));
         else
-            data->setData(QString::fromStdString(type), QByteArray::fromStdString(bytes));
+            data->setData(PlatformFormat(type), QByteArray::fromStdString(bytes));
     }
     QGuiApplication::clipboard()->setMimeData(data);
 }

@@ -18,7 +18,8 @@ public:
     std::string AsText() const;
     void SetAsText(const std::string& text);
     // One content in several formats at once: MIME types with their bytes
-    // ("text/plain" is offered as the desktop's text formats too).
+    // ("text/plain" is offered as the desktop's text formats too; a type
+    // with a windows_formatname parameter is that registered format on Windows).
     void SetAsFormats(const std::vector<std::pair<std::string, std::string>>& formats);
     // The bitmap's device pixels, offered as image/png.
     void Assign(const TBitmapCanvas& picture);
