@@ -13,6 +13,7 @@
 #include <string>
 
 class TViewForm;
+class TDerivationForm;
 namespace render {
 struct ShownFormula;
 }
@@ -46,6 +47,7 @@ public:
     vcl::TMenuItem* CopyMathML1;
     vcl::TMenuItem* CopyPicture1;
     vcl::TMenuItem* ShowLarge1;  // opens the enlarged view; Ctrl++
+    vcl::TMenuItem* ShowDerivation1;  // opens the derivation; Ctrl+Shift+D
 
     void Button1Click(vcl::TObject* Sender);
     void ScrollBar1Change(vcl::TObject* Sender);
@@ -64,6 +66,10 @@ public:
 
     // The enlarged view while it is open, for tests.
     TViewForm* View() const;
+    // Opens the derivation of the formula on show, or raises it if it is open.
+    void ShowDerivation1Click(vcl::TObject* Sender);
+    // The derivation's window while it is open, for tests.
+    TDerivationForm* Derivation() const;
 
     // Paints the embedded picture into the picture area.
     void DrawPicture();
@@ -94,9 +100,12 @@ private:
     render::ShownFormula ShownFormula();
     // Shows the formula of this press in the enlarged view, if it is open.
     void FollowInView();
+    // Shows the derivation for this press, if its window is open.
+    void FollowInDerivation();
 
     std::unique_ptr<vcl::TPopupMenu> popupMenu1_;  // PopupMenu1, which no control owns
     std::unique_ptr<TViewForm> view_;  // made anew at each opening, hidden when closed
+    std::unique_ptr<TDerivationForm> derivation_;  // the same
     const char* shownFunction_ = "";
     int shownN_ = 0;
 };

@@ -38,6 +38,7 @@ void TForm1::ShowLine(const char* function, Builder build)
     render::DrawLine(*Image1->Canvas(), text, ScrollBar1->Position());
     Image1->SetAccessibleDescription(speech::SpokenLine(function, n, text));
     FollowInView();
+    FollowInDerivation();
 }
 
 void TForm1::ShowFraction(const char* function, Builder buildNumerator, Builder buildDenominator)
@@ -50,6 +51,7 @@ void TForm1::ShowFraction(const char* function, Builder buildNumerator, Builder 
     render::DrawFraction(*Image1->Canvas(), numerator, denominator, ScrollBar1->Position());
     Image1->SetAccessibleDescription(speech::SpokenFraction(function, n, numerator, denominator));
     FollowInView();
+    FollowInDerivation();
 }
 
 void TForm1::Button1Click(TObject*) { ShowLine("ch", engine::ChExpansion); }

@@ -3,6 +3,7 @@
 // colour and tab order, made in this order, and the events wired after it.
 #include "ui/form1.h"
 
+#include "ui/derivation_form.h"
 #include "ui/form1_areas.h"
 #include "ui/formula_menu.h"
 #include "ui/view_form.h"

@@ -2,6 +2,7 @@
 // The enlarged view of the formula on show: opened from the formula area's
 // menu or by Ctrl++, following every press while it is open.
 #include "render/broken_formula.h"
+#include "ui/derivation_form.h"
 #include "ui/form1.h"
 #include "ui/view_form.h"
 

@@ -48,6 +48,11 @@ std::span<const FormulaMenuRow> FormulaMenu()
             .separatorBefore = true,
             .onClick = &TForm1::ShowLarge1Click,
             .field = &TForm1::ShowLarge1 },
+        { .name = "ShowDerivation1",
+            .caption = "Вывод формулы",
+            .shortCuts = { "Ctrl+Shift+D" },
+            .onClick = &TForm1::ShowDerivation1Click,
+            .field = &TForm1::ShowDerivation1 },
     };
     return rows;
 }

@@ -73,6 +73,8 @@ public:
     TMouseMoveEvent OnMouseMove;
     // A key that no control took for itself.
     TKeyEvent OnKeyDown;
+    // The client area has its new size, and the controls aligned to it theirs.
+    TNotifyEvent OnResize;
     // Raised when the window has come to a screen of another scale, after the
     // images have made their bitmaps anew at that scale.
     TMonitorDpiChangedEvent OnAfterMonitorDpiChanged;

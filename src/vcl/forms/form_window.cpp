@@ -90,6 +90,8 @@ void FormClient::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
     form_.AlignControls();
+    if (form_.OnResize)
+        RunHandler([this] { form_.OnResize(&form_); });
 }
 
 void FormClient::changeEvent(QEvent* event)

@@ -1,0 +1,49 @@
+// SPDX-License-Identifier: MIT
+// The derivation's window: the steps filling it, the check's entry and line
+// under them, the copy menu, the events wired.
+#include "ui/derivation_form.h"
+
+using namespace vcl;
+
+TDerivationForm::TDerivationForm()
+{
+    CreateControls();
+    WireEvents();
+}
+
+void TDerivationForm::CreateControls()
+{
+    SetCaption("Kestrin2009 — вывод формулы");
+    Font()->SetName("MS Sans Serif");
+    Font()->SetHeight(-15);
+    SetColor(clBtnFace);
+
+    Document1 = new TDocumentView(this);
+    Document1->SetAccessibleName("вывод формулы");
+
+    Label1 = new TLabel(this);
+    Label1->SetCaption("x =");
+    Edit1 = new TEdit(this);
+    Edit1->SetText("0,5");
+    Label1->SetFocusControl(Edit1);
+    Label2 = new TLabel(this);
+    Label2->SetWordWrap(true);
+    Label2->SetAutoSize(false);
+
+    popupMenu1_ = std::make_unique<TPopupMenu>(this);
+    PopupMenu1 = popupMenu1_.get();
+    CopyDerivation1 = new TMenuItem;
+    CopyDerivation1->SetCaption("Копировать вывод");
+    CopyDerivation1->SetShortCut(TextToShortCut("Ctrl+C"));
+    PopupMenu1->Add(CopyDerivation1);
+    Document1->SetPopupMenu(PopupMenu1);
+    SetActiveControl(Document1);
+}
+
+void TDerivationForm::WireEvents()
+{
+    OnResize = Handler(this, &TDerivationForm::FormResize);
+    Document1->OnResize = Handler(this, &TDerivationForm::Document1Resize);
+    Edit1->OnChange = Handler(this, &TDerivationForm::Edit1Change);
+    CopyDerivation1->OnClick = Handler(this, &TDerivationForm::CopyDerivation1Click);
+}

@@ -1,0 +1,37 @@
+// SPDX-License-Identifier: MIT
+// The derivation of the formula on show: opened from the formula area's menu
+// or by Ctrl+Shift+D, following every press while it is open.
+#include "ui/derivation_form.h"
+#include "ui/form1.h"
+
+using namespace vcl;
+
+TDerivationForm* TForm1::Derivation() const
+{
+    return derivation_ && derivation_->Visible() ? derivation_.get() : nullptr;
+}
+
+// A window closed earlier is made anew. It opens centred on the main
+// window's screen, two thirds as wide and four fifths as high.
+void TForm1::ShowDerivation1Click(TObject*)
+{
+    if (TDerivationForm* open = Derivation()) {
+        open->BringToFront();
+        return;
+    }
+    derivation_ = std::make_unique<TDerivationForm>();
+    const QRect screen = MonitorWorkArea();
+    const int width = screen.width() * 2 / 3;
+    const int height = screen.height() * 4 / 5;
+    derivation_->SetBounds(screen.x() + (screen.width() - width) / 2,
+        screen.y() + (screen.height() - height) / 2, width, height);
+    derivation_->ShowDerivation(shownFunction_, shownN_);
+    derivation_->Show();
+    derivation_->BringToFront();
+}
+
+void TForm1::FollowInDerivation()
+{
+    if (TDerivationForm* open = Derivation())
+        open->ShowDerivation(shownFunction_, shownN_);
+}

@@ -1,0 +1,191 @@
+// SPDX-License-Identifier: MIT
+#include "vcl/controls/document_view.h"
+
+#include "vcl/controls/menus.h"
+#include "vcl/raster/bitmap_canvas.h"
+
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QContextMenuEvent>
+#include <QLabel>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QStyle>
+#include <QVBoxLayout>
+
+namespace vcl {
+namespace {
+
+constexpr int kMargin = 12;
+constexpr int kSpacing = 6;
+// A line of text's height, about: an arrow key's scroll.
+constexpr int kLineStep = 20;
+
+// The page the blocks stand on; a screen reader's document.
+class DocumentPage final : public QWidget {
+public:
+    DocumentPage()
+    {
+        auto* layout = new QVBoxLayout(this);
+        layout->setContentsMargins(kMargin, kMargin, kMargin, kMargin);
+        layout->setSpacing(kSpacing);
+        layout->addStretch();
+        setAutoFillBackground(true);
+    }
+    QVBoxLayout* Blocks() const { return static_cast<QVBoxLayout*>(layout()); }
+};
+
+// The document is called by the control's name.
+class DocumentPageAccessible final : public QAccessibleWidget {
+public:
+    explicit DocumentPageAccessible(DocumentPage* page)
+        : QAccessibleWidget(page, QAccessible::Document)
+    {
+    }
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Name)
+            if (const QScrollArea* area = ScrollArea())
+                return area->accessibleName();
+        return QAccessibleWidget::text(t);
+    }
+
+private:
+    const QScrollArea* ScrollArea() const
+    {
+        for (const QWidget* w = widget()->parentWidget(); w; w = w->parentWidget())
+            if (const auto* area = qobject_cast<const QScrollArea*>(w))
+                return area;
+        return nullptr;
+    }
+};
+
+QAccessibleInterface* DocumentPageAccessibleFactory(const QString&, QObject* object)
+{
+    if (auto* page = dynamic_cast<DocumentPage*>(object))
+        return new DocumentPageAccessible(page);
+    return nullptr;
+}
+
+}  // namespace
+
+class DocumentViewWidget final : public QScrollArea {
+public:
+    TDocumentView* owner = nullptr;
+    DocumentPage* page = new DocumentPage;
+
+    DocumentViewWidget()
+    {
+        setFrameShape(QFrame::NoFrame);
+        setFocusPolicy(Qt::StrongFocus);
+        setWidgetResizable(true);
+        QPalette white = palette();
+        white.setColor(QPalette::Window, Qt::white);
+        white.setColor(QPalette::WindowText, Qt::black);
+        setPalette(white);
+        page->setPalette(white);
+        setWidget(page);
+        verticalScrollBar()->setSingleStep(kLineStep);
+        horizontalScrollBar()->setSingleStep(kLineStep);
+    }
+
+protected:
+    void contextMenuEvent(QContextMenuEvent* event) override
+    {
+        if (TPopupMenu* menu = owner ? owner->PopupMenu() : nullptr) {
+            menu->SetPopupComponent(owner);
+            menu->Popup(event->globalPos().x(), event->globalPos().y());
+        }
+    }
+    void keyPressEvent(QKeyEvent* event) override
+    {
+        QScrollBar* bar = verticalScrollBar();
+        if (event->key() == Qt::Key_Home)
+            bar->setValue(bar->minimum());
+        else if (event->key() == Qt::Key_End)
+            bar->setValue(bar->maximum());
+        else
+            QScrollArea::keyPressEvent(event);
+    }
+    void changeEvent(QEvent* event) override
+    {
+        QScrollArea::changeEvent(event);
+        if (event->type() == QEvent::ScreenChangeInternal && owner)
+            owner->Resized();
+    }
+};
+
+TDocumentView::TDocumentView(ControlParent* parent) : TWinControl(parent, new DocumentViewWidget)
+{
+    static const bool factoryInstalled = [] {
+        QAccessible::installFactory(DocumentPageAccessibleFactory);
+        return true;
+    }();
+    (void)factoryInstalled;
+    View().owner = this;
+}
+
+TDocumentView::~TDocumentView() { View().owner = nullptr; }
+
+DocumentViewWidget& TDocumentView::View() const
+{
+    return *static_cast<DocumentViewWidget*>(Widget());
+}
+
+void TDocumentView::Clear()
+{
+    QVBoxLayout* blocks = View().page->Blocks();
+    // The stretch at the end stays.
+    while (blocks->count() > 1) {
+        QLayoutItem* item = blocks->takeAt(0);
+        delete item->widget();
+        delete item;
+    }
+}
+
+void TDocumentView::AddParagraph(const std::string& text)
+{
+    auto* label = new QLabel;
+    label->setTextFormat(Qt::PlainText);
+    label->setWordWrap(true);
+    label->setText(QString::fromStdString(text));
+    QVBoxLayout* blocks = View().page->Blocks();
+    blocks->insertWidget(blocks->count() - 1, label);
+}
+
+void TDocumentView::AddPicture(const TBitmapCanvas& picture, const std::string& reading)
+{
+    auto* label = new QLabel;
+    QPixmap pixmap = QPixmap::fromImage(picture.Image());
+    pixmap.setDevicePixelRatio(ScreenRatio());
+    label->setPixmap(pixmap);
+    label->setAccessibleName(QString::fromStdString(reading));
+    QVBoxLayout* blocks = View().page->Blocks();
+    blocks->insertWidget(blocks->count() - 1, label, 0, Qt::AlignLeft);
+}
+
+int TDocumentView::ContentWidth() const
+{
+    const int bar = View().style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, &View());
+    return std::max(Width() - bar - 2 * kMargin, 0);
+}
+
+double TDocumentView::ScreenRatio() const { return View().devicePixelRatioF(); }
+
+int TDocumentView::BlockCount() const { return View().page->Blocks()->count() - 1; }
+
+int TDocumentView::VerticalPosition() const { return View().verticalScrollBar()->value(); }
+
+void TDocumentView::BoundsChanged()
+{
+    TWinControl::BoundsChanged();
+    Resized();
+}
+
+void TDocumentView::Resized()
+{
+    if (OnResize)
+        RunHandler([this] { OnResize(this); });
+}
+
+}  // namespace vcl
