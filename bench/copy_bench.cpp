@@ -36,8 +36,7 @@ BENCHMARK_CAPTURE(BM_TextForm, MathMLOfTh20, notation::MathML, true);
 
 std::unique_ptr<vcl::TBitmapCanvas> PictureOfCh20(double ratio)
 {
-    return DrawFormulaPicture(
-        false, engine::ChExpansion(20), "", kFormulaArea.width, kFormulaArea.height, ratio);
+    return DrawCopiedPicture({ "ch", 20, engine::ChExpansion(20), "", false }, ratio).bitmap;
 }
 
 void BM_PictureOfCh20(benchmark::State& state, double ratio)

@@ -5,6 +5,7 @@
 
 #include "engine/expansion.h"
 #include "odf/formula_package.h"
+#include "render/broken_formula.h"
 #include "render/formula_renderer.h"
 #include "ui/form1_areas.h"
 #include "ui/formula_menu.h"
@@ -239,79 +240,65 @@ TEST_F(MainFormTest, CtrlCCopiesTheFormulaExceptInTheEntry)
     EXPECT_EQ(ClipboardText(), "20");
 }
 
-// The formula drawn at position 0 on a bitmap wider than any formula needs.
-TBitmapCanvas DrawnWide(
-    bool fraction, const std::string& line, const std::string& denominator, double ratio)
-{
-    TBitmapCanvas wide(4000, kFormulaArea.height, ratio);
-    if (fraction)
-        render::DrawFraction(wide, line, denominator, 0);
-    else
-        render::DrawLine(wide, line, 0);
-    return wide;
-}
-
-// State: ch(20x), sh(20x), th(20x) and th(1x) on show, at 1x
-// and 2x. Action: the picture copied. Expected: the clipboard's picture is the
-// formula as drawn on a bitmap far wider than the formula, cut nowhere but in
-// the white beyond its last pixel, in device pixels; so in its first 367
-// columns it is the area at position 0 (whose rows below it are white).
-TEST_F(MainFormTest, ThePictureIsTheWholeFormulaAsTheAreaDrawsIt)
+// State: ch(20x), th(20x) and th(x) on show, at 1x, 1.5x and 2x. Action:
+// the picture copied. Expected: the whole formula with its left side, on one
+// line, as the enlarged view draws it at scale 1, its size in layout pixels
+// the same at every scale and its resolution the screen's (96 dots an inch
+// times the ratio); beside it the same drawing as SVG, as large on the page,
+// in the bitmap's device pixels, the glyphs as outlines rather than text.
+TEST_F(MainFormTest, ThePictureIsTheWholeFormulaWithItsLeftSideAtTheScreensResolution)
 {
     struct Case {
         void (TForm1::*press)(TObject*);
         const char* n;
-        bool fraction;
-        std::string line, denominator;
+        render::ShownFormula formula;
     };
     const Case cases[] = {
-        { &TForm1::Button1Click, "20", false, engine::ChExpansion(20), "" },
-        { &TForm1::Button2Click, "20", false, engine::ShExpansion(20), "" },
-        { &TForm1::Button3Click, "20", true, engine::ThNumerator(20), engine::ThDenominator(20) },
-        { &TForm1::Button3Click, "1", true, engine::ThNumerator(1), engine::ThDenominator(1) },
+        { &TForm1::Button1Click, "20", { "ch", 20, engine::ChExpansion(20), "", false } },
+        { &TForm1::Button3Click, "20",
+            { "th", 20, engine::ThNumerator(20), engine::ThDenominator(20), true } },
+        { &TForm1::Button3Click, "1",
+            { "th", 1, engine::ThNumerator(1), engine::ThDenominator(1), true } },
     };
     std::map<const Case*, QSize> sizes;
-    for (double ratio : { 1.0, 2.0 }) {
+    for (double ratio : { 1.0, 1.5, 2.0 }) {
         Form1->PixelRatioSeen(ratio);  // the window unshown, so that no paint says otherwise
         for (const Case& c : cases) {
-            SCOPED_TRACE(testing::Message() << "n = \"" << c.n << "\", ratio " << ratio);
+            SCOPED_TRACE(testing::Message() << c.formula.function << " " << c.n << ", " << ratio);
             Form1->Edit1->SetText(c.n);
             (Form1->*c.press)(Form1->Button1);
             Form1->CopyPicture1->Click();
-            const QImage picture = QApplication::clipboard()->image();
-            const QImage wide = DrawnWide(c.fraction, c.line, c.denominator, ratio).Image();
+            const QMimeData* data = QApplication::clipboard()->mimeData();
+            const QImage picture = qvariant_cast<QImage>(data->imageData());
             ASSERT_FALSE(picture.isNull());
-            const QSize layoutSize = picture.size() / ratio;
+
+            const render::BrokenFormula oneLine = render::BreakFormula(c.formula, 1 << 20);
+            if (c.formula.fraction) {
+                EXPECT_EQ(oneLine.numeratorLines, 1);
+                EXPECT_EQ(oneLine.denominatorLines, 1);
+            } else {
+                EXPECT_EQ(oneLine.lineCount, 1);
+            }
+            const auto drawn = DrawBrokenFormulaPicture(c.formula, 1 << 20, ratio);
+            EXPECT_EQ(picture.convertToFormat(QImage::Format_RGB32), drawn->Image())
+                << "not the view's drawing";
+            const QSize layoutSize(oneLine.width, oneLine.height);
+            EXPECT_EQ(picture.size(), drawn->Image().size());
             const auto [sized, first] = sizes.try_emplace(&c, layoutSize);
             EXPECT_EQ(layoutSize, sized->second) << "its size in layout pixels at 1x";
-            // White beyond: a margin of at least 4 layout pixels right and below.
-            const int margin = int(4 * ratio);
-            ASSERT_LE(picture.width(), wide.width());
-            ASSERT_LE(picture.height(), wide.height());
-            for (int y = 0; y < wide.height(); ++y) {
-                for (int x = 0; x < wide.width(); ++x) {
-                    const QRgb drawn = wide.pixel(x, y);
-                    const bool inside = x < picture.width() && y < picture.height();
-                    if (inside) {
-                        ASSERT_EQ(picture.pixel(x, y), drawn) << x << ", " << y;
-                    }
-                    if (!inside || x >= picture.width() - margin
-                        || y >= picture.height() - margin) {
-                        ASSERT_EQ(drawn, qRgb(255, 255, 255)) << "cut at " << x << ", " << y;
-                    }
-                }
-            }
-            if (c.line.size() < 100)
-                continue;
-            EXPECT_GT(picture.width(), 2 * 367 * ratio);
-            const QImage area = FormulaArea().Image();  // at position 0
-            for (int y = 0; y < area.height(); ++y) {
-                for (int x = 0; x < area.width(); ++x) {
-                    const QRgb expected
-                        = y < picture.height() ? picture.pixel(x, y) : qRgb(255, 255, 255);
-                    ASSERT_EQ(area.pixel(x, y), expected) << "area " << x << ", " << y;
-                }
-            }
+            EXPECT_NEAR(picture.dotsPerMeterX() * 0.0254, 96 * ratio, 0.05);
+            EXPECT_NEAR(picture.dotsPerMeterY() * 0.0254, 96 * ratio, 0.05);
+
+            const QString svg = QString::fromUtf8(data->data("image/svg+xml"));
+            const QString size = QString("width=\"%1\" height=\"%2\" viewBox=\"0 0 %3 %4\"")
+                                     .arg(layoutSize.width())
+                                     .arg(layoutSize.height())
+                                     .arg(picture.width())
+                                     .arg(picture.height());
+            EXPECT_TRUE(svg.contains(size)) << svg.left(300).toStdString();
+            EXPECT_FALSE(svg.contains("<text"));
+            // An outline for each letter and digit of the formula at least.
+            EXPECT_GT(svg.count("<path"), 2 * int(c.formula.line.size() / 3));
         }
     }
     Form1->PixelRatioSeen(1.0);

@@ -43,9 +43,10 @@ void TForm1::CopyWrittenClick(TObject* Sender)
     Clipboard()->SetAsFormats(formats);
 }
 
+// The picture as the slides and documents it goes to need it: the left
+// side in front, the screen's resolution, and a vector copy beside it.
 void TForm1::CopyPicture1Click(TObject*)
 {
-    const auto picture = DrawFormulaPicture(Button1->Tag() == kModeFraction, Edit2->Text(),
-        Edit3->Text(), Image1->Width(), Image1->Height(), PixelRatio());
-    Clipboard()->Assign(*picture);
+    const CopiedPicture picture = DrawCopiedPicture(ShownFormula(), PixelRatio());
+    Clipboard()->Assign(*picture.bitmap, { { "image/svg+xml", picture.svg } });
 }

@@ -10,7 +10,7 @@ std::span<const FormulaMenuRow> FormulaMenu()
     // an editable formula object from its own two formats (the MathML in
     // an ODF package); on Windows, Word and other math editors read the
     // registered MathML formats. A picture is offered as image/png (Qt converts it
-    // to the other image types a program asks for).
+    // to the other image types a program asks for) and as SVG.
     static const FormulaMenuRow rows[] = {
         { .name = "CopyFormula1",
             .caption = "Копировать формулу",
@@ -41,7 +41,7 @@ std::span<const FormulaMenuRow> FormulaMenu()
             .caption = "Копировать изображение",
             .onClick = &TForm1::CopyPicture1Click,
             .field = &TForm1::CopyPicture1,
-            .formats = { "image/png" } },
+            .formats = { "image/png", "image/svg+xml" } },
         { .name = "ShowLarge1",
             .caption = "Показать крупно",
             .shortCuts = { "Ctrl++", "Ctrl+=", "Ctrl+Num++" },

@@ -7,7 +7,8 @@ the layout file lists them) chosen with the mouse and by its shortcuts,
 Ctrl+C on a button and on the scroll bar in the US and the Russian layout,
 the entry's own Ctrl+C, nothing under the cover nor after a press with an
 empty entry, the MathML pasted by LibreOffice Writer as a formula object, and
-the picture at 200 %.
+the picture at 100 % and 200 %: its PNG's resolution tag, its SVG drawn by
+rsvg-convert without fonts against the PNG.
 
     copy_test.py --program build/kestrin2009 --forms build/tests/notation_forms \
                  --artifacts build/e2e-artifacts --layout build/e2e-layout.json
@@ -21,6 +22,7 @@ import math
 import os
 import re
 import shutil
+import struct
 import subprocess
 import sys
 import tempfile
@@ -117,6 +119,16 @@ def plain_mathml(markup):
         return copy
     root = ET.fromstring(markup)
     return ET.tostring(plain(root), encoding="unicode")
+
+
+def png_resolution(data):
+    """The pHYs chunk's dots per inch, (x, y); None without one."""
+    at = data.find(b"pHYs")
+    if at < 0:
+        return None
+    x, y, unit = struct.unpack(">IIB", data[at + 4:at + 13])
+    assert unit == 1, "not per metre"
+    return (x * 0.0254, y * 0.0254)
 
 
 def png_image(data):
@@ -271,6 +283,52 @@ class ProgramOnADesktop:
         self.offered(item)
         return png_image(self.clipboard.read("image/png"))
 
+    def picture_as_readers_take_it(self):
+        """The copied picture's PNG at its resolution tag, and its SVG as
+        rsvg-convert draws it at the PNG's size with no fonts at all."""
+        png = self.clipboard.read("image/png")
+        svg = self.clipboard.read("image/svg+xml")
+        self.assertIsNotNone(svg, "no SVG beside the PNG")
+        self.assertNotIn(b"<text", svg)
+        picture = png_image(png)
+        with tempfile.TemporaryDirectory() as folder:
+            fonts = os.path.join(folder, "no-fonts.conf")
+            with open(fonts, "w") as conf:
+                conf.write(f"<fontconfig><dir>{folder}/none</dir>"
+                           f"<cachedir>{folder}/cache</cachedir></fontconfig>")
+            drawn = subprocess.run(["rsvg-convert", "-w", str(picture.width), "-h",
+                                    str(picture.height), "-b", "white"],
+                                   input=svg, capture_output=True, timeout=60,
+                                   env=dict(os.environ, FONTCONFIG_FILE=fonts))
+        self.assertEqual(drawn.returncode, 0, drawn.stderr)
+        for name, data in (("picture.png", png), ("picture.svg", svg),
+                           ("picture-svg-drawn.png", drawn.stdout)):
+            with open(os.path.join(self.artifacts, name), "wb") as out:
+                out.write(data)
+        return picture, png_resolution(png), png_image(drawn.stdout)
+
+    def assert_same_drawing(self, png, svg):
+        """The SVG drawn is the PNG but for the glyphs' antialiasing: the
+        same ink, within one pixel of it."""
+        self.assertEqual((svg.width, svg.height), (png.width, png.height))
+
+        def dark(image, x, y):
+            return sum(image.pixel(x, y)) < 3 * 128
+
+        def near(image, x, y):
+            return any(dark(image, i, j) for i in range(max(x - 1, 0), min(x + 2, image.width))
+                       for j in range(max(y - 1, 0), min(y + 2, image.height)))
+        inked = strays = 0
+        for y in range(png.height):
+            for x in range(png.width):
+                if dark(png, x, y):
+                    inked += 1
+                    strays += not near(svg, x, y)
+                elif dark(svg, x, y):
+                    strays += not near(png, x, y)
+        self.assertGreater(inked, 1000)
+        self.assertLess(strays, inked / 200, f"{strays} of {inked} ink pixels apart")
+
 
 
 class CopyOut(ProgramOnADesktop, unittest.TestCase):
@@ -306,14 +364,15 @@ class CopyOut(ProgramOnADesktop, unittest.TestCase):
         picture = self.copied_picture()
         type(self).picture_size = (picture.width, picture.height)
         self.assertGreater(picture.width, 3 * FORMULA.width, "the picture is cut")
-        for y in range(FORMULA.height):
-            for x in range(FORMULA.width):
-                want = picture.pixel(x, y) if y < picture.height else WHITE
-                self.assertEqual(at_zero.pixel(x, y), want, (x, y))
         # A white margin after the last pixel drawn: nothing cut at the right.
         ink = [x for x in range(picture.width)
                if any(picture.pixel(x, y) != WHITE for y in range(picture.height))]
         self.assertTrue(4 <= picture.width - 1 - ink[-1] <= 28, (ink[-1], picture.width))
+
+    def test_02b_the_picture_says_96_dots_an_inch_and_its_svg_is_the_same_drawing(self):
+        png, resolution, svg = self.picture_as_readers_take_it()
+        self.assertEqual(tuple(round(v) for v in resolution), (96, 96))
+        self.assert_same_drawing(png, svg)
 
     def test_03_each_shortcut_of_a_copy_item_copies_as_the_item_does(self):
         self.click(CH_BUTTON)  # the focus on a button
@@ -425,6 +484,11 @@ class CopyOutAt200Percent(ProgramOnADesktop, unittest.TestCase):
         picture = self.copied_picture()
         width, height = CopyOut.picture_size
         self.assertEqual((picture.width, picture.height), (2 * width, 2 * height))
+
+    def test_02_it_says_192_dots_an_inch_and_its_svg_is_the_same_drawing(self):
+        png, resolution, svg = self.picture_as_readers_take_it()
+        self.assertEqual(tuple(round(v) for v in resolution), (192, 192))
+        self.assert_same_drawing(png, svg)
 
 
 def main():

@@ -5,7 +5,10 @@
 
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QImage>
 #include <QMimeData>
+
+#include <cmath>
 
 namespace vcl {
 
@@ -37,24 +40,41 @@ QString PlatformFormat(const std::string& type)
     return QString::fromStdString(type);
 }
 
+void AddFormats(QMimeData& data, const std::vector<std::pair<std::string, std::string>>& formats)
+{
+    for (const auto& [type, bytes] : formats) {
+        if (type == "text/plain")
+            data.setText(QString::fromStdString(bytes));
+        else
+            data.setData(PlatformFormat(type), QByteArray::fromStdString(bytes));
+    }
+}
+
 }  // namespace
 
 void TClipboard::SetAsFormats(const std::vector<std::pair<std::string, std::string>>& formats)
 {
     auto* data = new QMimeData;
-    for (const auto& [type, bytes] : formats) {
-        if (type == "text/plain")
-            data->setText(QString::fromStdString(bytes));
-        else
-            data->setData(PlatformFormat(type), QByteArray::fromStdString(bytes));
-    }
+    AddFormats(*data, formats);
     QGuiApplication::clipboard()->setMimeData(data);
 }
 
-void TClipboard::Assign(const TBitmapCanvas& picture)
+void TClipboard::Assign(
+    const TBitmapCanvas& picture, const std::vector<std::pair<std::string, std::string>>& formats)
 {
-    // Qt offers an image as image/png, encoded when a program asks for it.
-    QGuiApplication::clipboard()->setImage(picture.Image());
+    constexpr double kInchesPerMetre = 1 / 0.0254;
+    constexpr double kLayoutDotsPerInch = 96;
+    QImage image = picture.Image();
+    const int dotsPerMetre
+        = int(std::lround(kLayoutDotsPerInch * picture.Ratio() * kInchesPerMetre));
+    image.setDotsPerMeterX(dotsPerMetre);
+    image.setDotsPerMeterY(dotsPerMetre);
+    // Qt offers an image as image/png (its resolution in the pHYs chunk),
+    // encoded when a program asks for it.
+    auto* data = new QMimeData;
+    data->setImageData(image);
+    AddFormats(*data, formats);
+    QGuiApplication::clipboard()->setMimeData(data);
 }
 
 TClipboard* Clipboard()

@@ -1,0 +1,50 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "vcl/graphics/canvas.h"
+#include "vcl/raster/glyph_cells.h"
+
+#include <string>
+
+namespace vcl {
+
+// A drawing recorded as an SVG document: the same cells, glyphs and pixels a
+// bitmap canvas of the same size and ratio draws, as vector shapes in its
+// device pixels, the glyphs as their outlines (so that it reads the same
+// without this desktop's fonts). Its width and height are the layout's, so
+// it is shown at the size the bitmap has on its screen, however enlarged.
+// It cannot be read back: Pixels is white inside, and a flood fill fills
+// the whole surface.
+class TSvgCanvas final : public TCanvas {
+public:
+    TSvgCanvas(int width, int height, double ratio = 1);
+
+    void TextOut(int X, int Y, const std::string& Text) override;
+    void FloodFill(int X, int Y, TColor Color, TFillStyle FillStyle) override;
+    TColor Pixels(int X, int Y) const override;
+    void SetPixels(int X, int Y, TColor Color) override;
+
+    // The document as drawn so far, UTF-8.
+    std::string Document() const;
+
+private:
+    int DeviceX(int x) const;
+    int DeviceY(int y) const;
+    bool Inside(int x, int y) const { return x >= 0 && y >= 0 && x < width_ && y < height_; }
+    static std::string Rectangle(int left, int top, int width, int height, QRgb rgb);
+    std::string RunRectangle() const;
+    void EndRun();
+
+    int width_;
+    int height_;
+    double ratio_;
+    GlyphCells cells_;  // for the device fonts, as the bitmap canvas fits them
+    std::string shapes_;
+    // Pixels set one after another along a row are one rectangle.
+    struct Run {
+        int x = 0, y = 0, length = 0;
+        QRgb rgb = 0;
+    } run_;
+};
+
+}  // namespace vcl
