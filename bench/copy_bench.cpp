@@ -36,7 +36,9 @@ BENCHMARK_CAPTURE(BM_TextForm, MathMLOfTh20, notation::MathML, true);
 
 std::unique_ptr<vcl::TBitmapCanvas> PictureOfCh20(double ratio)
 {
-    return DrawCopiedPicture({ "ch", 20, engine::ChExpansion(20), "", false }, ratio).bitmap;
+    return DrawCopiedPicture(
+        { "ch", 20, engine::ChExpansion(20), "", false }, kOneLine, ratio, ratio)
+        .bitmap;
 }
 
 void BM_PictureOfCh20(benchmark::State& state, double ratio)

@@ -18,6 +18,7 @@
 #include <QContextMenuEvent>
 #include <QMenu>
 #include <QMimeData>
+#include <QRegularExpression>
 
 #include <map>
 #include <set>
@@ -244,7 +245,7 @@ TEST_F(MainFormTest, CtrlCCopiesTheFormulaExceptInTheEntry)
 // the picture copied. Expected: the whole formula with its left side, on one
 // line, as the enlarged view draws it at scale 1, its size in layout pixels
 // the same at every scale and its resolution the screen's (96 dots an inch
-// times the ratio); beside it the same drawing as SVG, as large on the page,
+// times the ratio); beside it the same drawing as SVG, as large on a page,
 // in the bitmap's device pixels, the glyphs as outlines rather than text.
 TEST_F(MainFormTest, ThePictureIsTheWholeFormulaWithItsLeftSideAtTheScreensResolution)
 {
@@ -290,12 +291,15 @@ TEST_F(MainFormTest, ThePictureIsTheWholeFormulaWithItsLeftSideAtTheScreensResol
             EXPECT_NEAR(picture.dotsPerMeterY() * 0.0254, 96 * ratio, 0.05);
 
             const QString svg = QString::fromUtf8(data->data("image/svg+xml"));
-            const QString size = QString("width=\"%1\" height=\"%2\" viewBox=\"0 0 %3 %4\"")
-                                     .arg(layoutSize.width())
-                                     .arg(layoutSize.height())
-                                     .arg(picture.width())
-                                     .arg(picture.height());
-            EXPECT_TRUE(svg.contains(size)) << svg.left(300).toStdString();
+            // As large as the bitmap on this screen, in the bitmap's device pixels.
+            const QRegularExpressionMatch size = QRegularExpression(
+                "width=\"([\\d.]+)\" height=\"([\\d.]+)\" viewBox=\"0 0 (\\d+) (\\d+)\"")
+                                                     .match(svg);
+            ASSERT_TRUE(size.hasMatch()) << svg.left(300).toStdString();
+            EXPECT_NEAR(size.captured(1).toDouble(), picture.width() / ratio, 0.01);
+            EXPECT_NEAR(size.captured(2).toDouble(), picture.height() / ratio, 0.01);
+            EXPECT_EQ(size.captured(3).toInt(), picture.width());
+            EXPECT_EQ(size.captured(4).toInt(), picture.height());
             EXPECT_FALSE(svg.contains("<text"));
             // An outline for each letter and digit of the formula at least.
             EXPECT_GT(svg.count("<path"), 2 * int(c.formula.line.size() / 3));

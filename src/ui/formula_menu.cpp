@@ -56,3 +56,18 @@ std::span<const FormulaMenuRow> FormulaMenu()
     };
     return rows;
 }
+
+std::vector<std::pair<std::string, std::string>> FormatsOf(
+    const FormulaMenuRow& row, const std::string& text)
+{
+    std::vector<std::pair<std::string, std::string>> formats;
+    for (const std::string_view format : row.formats) {
+        if (format == odf::kEmbedSourceFormat)
+            formats.emplace_back(format, odf::FormulaPackage(text));
+        else if (format == odf::kObjectDescriptorFormat)
+            formats.emplace_back(format, odf::FormulaObjectDescriptor());
+        else
+            formats.emplace_back(format, text);
+    }
+    return formats;
+}

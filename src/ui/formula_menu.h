@@ -5,6 +5,7 @@
 
 #include <span>
 #include <string>
+#include <utility>
 #include <vector>
 
 class TForm1;
@@ -36,3 +37,9 @@ struct FormulaMenuRow {
 };
 
 std::span<const FormulaMenuRow> FormulaMenu();
+
+// The row's formats, each with what it holds of the text the row's writer
+// wrote: the text itself, but for LibreOffice's formula object (made of the
+// MathML).
+std::vector<std::pair<std::string, std::string>> FormatsOf(
+    const FormulaMenuRow& row, const std::string& text);

@@ -3,13 +3,6 @@
 
 #include "vcl/raster/svg_canvas.h"
 
-namespace {
-
-// Wider than any formula: the copy is never broken.
-constexpr int kOneLine = 1 << 20;
-
-}  // namespace
-
 std::unique_ptr<vcl::TBitmapCanvas> DrawBrokenFormulaPicture(
     const render::ShownFormula& formula, int width, double ratio)
 {
@@ -19,14 +12,15 @@ std::unique_ptr<vcl::TBitmapCanvas> DrawBrokenFormulaPicture(
     return picture;
 }
 
-CopiedPicture DrawCopiedPicture(const render::ShownFormula& formula, double ratio)
+CopiedPicture DrawCopiedPicture(
+    const render::ShownFormula& formula, int width, double ratio, double screenRatio)
 {
-    const render::BrokenFormula broken = render::BreakFormula(formula, kOneLine);
+    const render::BrokenFormula broken = render::BreakFormula(formula, width);
     CopiedPicture picture;
     picture.bitmap = std::make_unique<vcl::TBitmapCanvas>(broken.width, broken.height, ratio);
     render::DrawBrokenFormula(*picture.bitmap, broken, 0, 0);
     vcl::TSvgCanvas svg(broken.width, broken.height, ratio);
     render::DrawBrokenFormula(svg, broken, 0, 0);
-    picture.svg = svg.Document();
+    picture.svg = svg.Document(screenRatio);
     return picture;
 }

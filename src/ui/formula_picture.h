@@ -14,12 +14,15 @@
 std::unique_ptr<vcl::TBitmapCanvas> DrawBrokenFormulaPicture(
     const render::ShownFormula& formula, int width, double ratio);
 
-// The formula as the picture item copies it out: whole, with its left side,
-// on one line however long, drawn as the enlarged view draws it at scale 1,
-// with `ratio` device pixels to a layout pixel (the screen's); once as a
-// bitmap and once as the same drawing in SVG, its glyphs as outlines.
+// The same as the picture items copy it out: once as a bitmap and once as
+// the same drawing in SVG, its glyphs as outlines, which is as large on a
+// page as the bitmap on a screen of `screenRatio`.
 struct CopiedPicture {
     std::unique_ptr<vcl::TBitmapCanvas> bitmap;
     std::string svg;
 };
-CopiedPicture DrawCopiedPicture(const render::ShownFormula& formula, double ratio);
+CopiedPicture DrawCopiedPicture(
+    const render::ShownFormula& formula, int width, double ratio, double screenRatio);
+
+// Wider than any formula: the main window's copy is never broken.
+inline constexpr int kOneLine = 1 << 20;

@@ -146,14 +146,12 @@ void TViewForm::CopyWrittenClick(TObject* Sender)
 {
     const FormulaMenuRow& row = CopyRow(PopupMenu1->IndexOf(Sender));
     const std::string text = row.write(Written(formula_));
-    std::vector<std::pair<std::string, std::string>> formats;
-    for (const char* format : row.formats)
-        formats.emplace_back(format, text);
-    Clipboard()->SetAsFormats(formats);
+    Clipboard()->SetAsFormats(FormatsOf(row, text));
 }
 
 void TViewForm::CopyPicture1Click(TObject*)
 {
-    const auto picture = DrawBrokenFormulaPicture(formula_, breakWidth_, Scale() * PixelRatio());
-    Clipboard()->Assign(*picture);
+    const CopiedPicture picture
+        = DrawCopiedPicture(formula_, breakWidth_, Scale() * PixelRatio(), PixelRatio());
+    Clipboard()->Assign(*picture.bitmap, PixelRatio(), { { "image/svg+xml", picture.svg } });
 }

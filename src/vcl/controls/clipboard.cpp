@@ -59,14 +59,13 @@ void TClipboard::SetAsFormats(const std::vector<std::pair<std::string, std::stri
     QGuiApplication::clipboard()->setMimeData(data);
 }
 
-void TClipboard::Assign(
-    const TBitmapCanvas& picture, const std::vector<std::pair<std::string, std::string>>& formats)
+void TClipboard::Assign(const TBitmapCanvas& picture, double screenRatio,
+    const std::vector<std::pair<std::string, std::string>>& formats)
 {
     constexpr double kInchesPerMetre = 1 / 0.0254;
     constexpr double kLayoutDotsPerInch = 96;
     QImage image = picture.Image();
-    const int dotsPerMetre
-        = int(std::lround(kLayoutDotsPerInch * picture.Ratio() * kInchesPerMetre));
+    const int dotsPerMetre = int(std::lround(kLayoutDotsPerInch * screenRatio * kInchesPerMetre));
     image.setDotsPerMeterX(dotsPerMetre);
     image.setDotsPerMeterY(dotsPerMetre);
     // Qt offers an image as image/png (its resolution in the pHYs chunk),

@@ -22,9 +22,10 @@ public:
     // with a windows_formatname parameter is that registered format on Windows).
     void SetAsFormats(const std::vector<std::pair<std::string, std::string>>& formats);
     // The bitmap's device pixels, offered as image/png with the resolution
-    // of its screen (96 dots an inch times its ratio), so that a program
-    // places it at the size it had there; with the other formats beside it.
-    void Assign(const TBitmapCanvas& picture,
+    // of a screen of `screenRatio` (96 dots an inch times it), so that a
+    // program places it at the size it had there; with the other formats
+    // beside it.
+    void Assign(const TBitmapCanvas& picture, double screenRatio,
         const std::vector<std::pair<std::string, std::string>>& formats = {});
 };
 

@@ -165,13 +165,16 @@ void TSvgCanvas::SetPixels(int X, int Y, TColor Color)
     Changed();
 }
 
-std::string TSvgCanvas::Document() const
+std::string TSvgCanvas::Document(double screenRatio) const
 {
+    const double shown = std::max(screenRatio, 1.0);
+    std::string width, height;
+    AppendNumber(width, DeviceX(width_) / shown);
+    AppendNumber(height, DeviceY(height_) / shown);
     return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
            "<svg xmlns=\"http://www.w3.org/2000/svg\" version=\"1.1\" width=\""
-        + std::to_string(width_) + "\" height=\"" + std::to_string(height_) + "\" viewBox=\"0 0 "
-        + std::to_string(DeviceX(width_)) + ' ' + std::to_string(DeviceY(height_)) + "\">\n"
-        + shapes_ + RunRectangle() + "</svg>\n";
+        + width + "\" height=\"" + height + "\" viewBox=\"0 0 " + std::to_string(DeviceX(width_))
+        + ' ' + std::to_string(DeviceY(height_)) + "\">\n" + shapes_ + RunRectangle() + "</svg>\n";
 }
 
 }  // namespace vcl

@@ -11,8 +11,7 @@ namespace vcl {
 // A drawing recorded as an SVG document: the same cells, glyphs and pixels a
 // bitmap canvas of the same size and ratio draws, as vector shapes in its
 // device pixels, the glyphs as their outlines (so that it reads the same
-// without this desktop's fonts). Its width and height are the layout's, so
-// it is shown at the size the bitmap has on its screen, however enlarged.
+// without this desktop's fonts).
 // It cannot be read back: Pixels is white inside, and a flood fill fills
 // the whole surface.
 class TSvgCanvas final : public TCanvas {
@@ -24,8 +23,10 @@ public:
     TColor Pixels(int X, int Y) const override;
     void SetPixels(int X, int Y, TColor Color) override;
 
-    // The document as drawn so far, UTF-8.
-    std::string Document() const;
+    // The document as drawn so far, UTF-8. Its width and height are those
+    // the device pixels have on a screen of `screenRatio` (so that it is
+    // shown at the size the bitmap had there, however enlarged later).
+    std::string Document(double screenRatio) const;
 
 private:
     int DeviceX(int x) const;
