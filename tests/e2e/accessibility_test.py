@@ -35,14 +35,15 @@ class ScreenReaderView(unittest.TestCase):
         cls.desktop = open_desktop(cls.addClassCleanup)
         cls.program = launch(cls.addClassCleanup, [PROGRAM],
                              env=cls.desktop.env(QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1"))
-        cls.window = cls.desktop.find_window("^Kestrin2009$")
+        cls.window = cls.desktop.find_window("^Kestrin2009$", program=cls.program)
 
         def application():
             for app in pyatspi.Registry.getDesktop(0):
                 if app is not None and app.name == os.path.basename(PROGRAM) and app.childCount:
                     return app
             return None
-        cls.app = wait_for(application, what="the program on the accessibility bus")
+        cls.app = wait_for(application, what="the program on the accessibility bus",
+                           program=cls.program)
 
     # --- the tree ------------------------------------------------------------
     def all(self, role):

@@ -173,7 +173,8 @@ class Clipboard:
                 return targets
             text = self.text()
             return text if text != SENTINEL else None
-        return self.desktop.wait_for(taken, what="the program to take the clipboard")
+        return self.desktop.wait_for(taken, what="the program to take the clipboard",
+                                     program=self.test.program)
 
 
 class ProgramOnADesktop:
@@ -192,9 +193,10 @@ class ProgramOnADesktop:
     @classmethod
     def start(cls, env):
         cls.program = launch(cls.addClassCleanup, [ARGS.program], env=env)
-        cls.window = cls.desktop.find_window("^Kestrin2009$")
+        cls.window = cls.desktop.find_window("^Kestrin2009$", program=cls.program)
         # The picture area's first paint: the window is up and drawn.
-        cls.desktop.wait_for(lambda: cls.visible_windows() == 1, what="the window")
+        cls.desktop.wait_for(lambda: cls.visible_windows() == 1, what="the window",
+                             program=cls.program)
 
     @classmethod
     def visible_windows(cls):
@@ -217,15 +219,24 @@ class ProgramOnADesktop:
     def area_shot(self, name):
         """The formula area on the screen; its corner stands where the
         window's painter rounds it."""
-        image = self.desktop.capture(self.window, os.path.join(self.artifacts, name + ".png"))
+        return self.area_of(self.desktop.capture(self.window,
+                                                 os.path.join(self.artifacts, name + ".png")))
+
+    def area_of(self, image):
         left, top = (int(v * self.ratio + 0.5) for v in (FORMULA.left, FORMULA.top))
         return AreaView(image, left, top, FORMULA.width * self.ratio, FORMULA.height * self.ratio)
+
+    def area_until(self, name, condition):
+        """The formula area once condition holds of it (see capture_until)."""
+        return self.area_of(self.desktop.capture_until(
+            self.window, os.path.join(self.artifacts, name + ".png"),
+            lambda image: condition(self.area_of(image)), program=self.program))
 
     def press_ch_20(self):
         self.click(ENTRY)
         self.keys("ctrl+a", "BackSpace", "2", "0")
         self.click(CH_BUTTON)
-        self.desktop.wait_for(lambda: self.area_shot("ch-20").has_black(), what="ch(20x) drawn")
+        self.area_until("ch-20", AreaView.has_black)
 
     def menu_window(self):
         out = self.desktop.run("xdotool", "search", "--onlyvisible", "--class", "^kestrin2009$",
@@ -252,7 +263,7 @@ class ProgramOnADesktop:
             except AssertionError:
                 patience[0] *= 2
                 return None
-        menu = self.desktop.wait_for(opened, what="the menu to open")
+        menu = self.desktop.wait_for(opened, what="the menu to open", program=self.program)
         geometry = self.desktop.run("xdotool", "getwindowgeometry", menu)
         width, height = map(int, geometry.split("Geometry:")[1].split()[0].split("x"))
         x, y = item.bounds.centre
@@ -345,8 +356,7 @@ class CopyOut(ProgramOnADesktop, unittest.TestCase):
         at_zero = self.area_shot("ch-20-position-0")
         for _ in range(5):
             self.click(SCROLL_RIGHT_ARROW)
-        self.desktop.wait_for(lambda: self.area_shot("ch-20-scrolled").rows() != at_zero.rows(),
-                              what="the formula to pan")
+        self.area_until("ch-20-scrolled", lambda area: area.rows() != at_zero.rows())
         # Each text item copies one whole form of ch(20x), each a form of its own.
         forms = {value: key for key, value in self.ch20.items() if key not in ("function", "n")}
         copied = {}

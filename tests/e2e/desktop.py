@@ -3,9 +3,15 @@
 optionally a window manager, and the few xdotool and ImageMagick calls the
 tests drive the program with; and the window's layout as the build wrote it.
 
-Two rules keep the tests steady on a busy machine and clean when they fail:
+Three rules keep the tests steady on a busy machine, quick and clean when
+they fail:
 - A wait polls until the state it wants is there; its limit (PATIENCE) only
   says when to give up, and is far beyond what a loaded machine needs.
+- A wait also gives up, saying what it saw, once its answer cannot come: the
+  program it is told of has ended, the window is gone, or the screenshots
+  showed nothing new for STILL seconds while every process of the desktop
+  slept, all but idle (a starved program is runnable, not asleep, so a
+  loaded machine only makes the wait longer).
 - Every process is stopped by a cleanup registered as it starts (open_desktop,
   launch), so a set-up or a step that raises leaves nothing running.
 - A click or a drag returns once the server has let its buttons go up, so the
@@ -28,6 +34,13 @@ import unittest
 # as its state is there, so this costs nothing when all is well; it is only
 # the point past which the state is taken never to come.
 PATIENCE = 60
+
+# How long a window must stay the same, with nothing of its desktop running,
+# for a wait on its pixels to take them as final.
+STILL = 1.0
+# The share of one processor the desktop's processes may use meanwhile: a
+# caret's blink, not a program at work.
+IDLE_SHARE = 0.05
 
 # Every program a script starts runs in one locale, whichever shell started
 # the script and whichever environment it hands on (the C library has
@@ -162,23 +175,78 @@ class Desktop:
         return "window id" in out
 
     @staticmethod
-    def wait_for(condition, seconds=None, what="the state"):
-        """condition's first true value, polled until it comes; raises past
-        seconds (PATIENCE unless given)."""
-        deadline = time.monotonic() + (PATIENCE if seconds is None else seconds)
-        while time.monotonic() < deadline:
+    def wait_for(condition, seconds=None, what="the state", program=None, still=None, seen=None):
+        """condition's first true value, polled until it comes. Fails once it
+        cannot come: past seconds (PATIENCE unless given); once program (a
+        Popen) has ended; once still() has shown nothing new for STILL
+        seconds. still() returns None while something is going on, else
+        (a picture of what the wait looks at, the processor time used so
+        far): a picture seen before (a caret blinking) is nothing new, nor
+        is a trickle of processor time. The failure says what seen()
+        returns, else the last value."""
+        start = time.monotonic()
+        deadline = start + (PATIENCE if seconds is None else seconds)
+        pictures, since, used_then = set(), start, None
+        while True:
             value = condition()
             if value:
                 return value
+            now = time.monotonic()
+            why = None
+            if program is not None and program.poll() is not None:
+                why = "the program ended with status %s" % program.returncode
+            elif still is not None:
+                state = still()
+                if state is None:
+                    since, used_then = now, None
+                else:
+                    picture, used = state
+                    if (picture not in pictures or used_then is None
+                            or used - used_then > IDLE_SHARE * 1e9 * (now - since)):
+                        pictures.add(picture)
+                        since, used_then = now, used
+                    elif now - since >= STILL:
+                        why = "nothing new for %.1f s with nothing running" % (now - since)
+            if why is None and now >= deadline:
+                why = "no answer in %.0f s" % (now - start)
+            if why:
+                raise AssertionError("gave up waiting for %s: %s; last seen: %s"
+                                     % (what, why, seen() if seen else repr(value)))
             time.sleep(0.05)
-        raise AssertionError("timed out waiting for " + what)
+
+    def activity(self, window=None):
+        """What the desktop's processes are doing: None while one of them is
+        runnable, else the processor time they have used, in nanoseconds
+        (the X server's left out: screenshots use it). Its processes: the X
+        server, the window manager, whoever owns window, and every process
+        started with this desktop's environment."""
+        pids = set()
+        for process in (self._xvfb, self._wm):
+            if process and process.poll() is None:
+                pids.add(process.pid)
+        if window:
+            owner = self.run("xprop", "-id", window, "_NET_WM_PID", check=False).partition("=")[2]
+            if owner.strip().isdigit():
+                pids.add(int(owner))
+        pids.update(_processes_with(b"XDG_RUNTIME_DIR=" + self._runtime.encode()))
+        used = 0
+        for pid in pids:
+            state = _run_state(pid)
+            if state is None:
+                continue  # gone meanwhile
+            runnable, time_used = state
+            if runnable:
+                return None
+            if pid != self._xvfb.pid:
+                used += time_used
+        return used
 
     # --- driving the program as a person would -------------------------------
-    def find_window(self, name, seconds=None):
+    def find_window(self, name, seconds=None, program=None):
         def search():
             out = self.run("xdotool", "search", "--onlyvisible", "--name", name, check=False)
             return out.split()[0] if out else None
-        return self.wait_for(search, seconds, "a window named " + name)
+        return self.wait_for(search, seconds, "a window named " + name, program=program)
 
     def wait_for_the_buttons_up(self):
         """Returns once the server has seen every button sent go up. A window
@@ -226,21 +294,76 @@ class Desktop:
             subprocess.run(["convert", "ppm:-", path], input=data, check=True, timeout=PATIENCE)
         return image
 
-    def capture_until(self, window, path, condition, seconds=None, must=True):
-        """Screenshots of the window until one satisfies condition, which is
-        returned. Past the deadline, raises if must is set; otherwise returns
-        the last one, for the caller's own checks to say what it shows."""
+    def capture_until(self, window, path, condition, seconds=None, must=True, program=None):
+        """Screenshots of the window (each saved at path) until one satisfies
+        condition, which is returned. Ends early when the window is gone, when
+        program has ended, or when the window has stayed the same with nothing
+        of the desktop running (see wait_for). Then raises if must is set,
+        saying where the last screenshot is; otherwise returns the last one,
+        for the caller's own checks to say what it shows."""
         last = [None]
 
         def shows():
-            last[0] = self.capture(window, path)
+            try:
+                last[0] = self.capture(window, path)
+            except subprocess.CalledProcessError:
+                raise AssertionError("the window %s is gone (waiting for a screenshot for %s)"
+                                     % (window, path or "the window"))
             return condition(last[0])
+
+        def still():
+            used = self.activity(window)
+            return None if used is None else (hash(last[0].pixels), used)
+
+        def seen():
+            if last[0] is None:
+                return "no screenshot"
+            shown = path
+            if not shown:
+                handle, shown = tempfile.mkstemp(prefix="kestrin-e2e-", suffix=".png")
+                os.close(handle)
+                last[0].save(shown)
+            return "the screenshot " + shown
         try:
-            self.wait_for(shows, seconds, "a screenshot for " + (path or "the window"))
-        except AssertionError:
-            if must:
+            self.wait_for(shows, seconds, "a screenshot for " + (path or "the window"),
+                          program=program, still=still, seen=seen)
+        except AssertionError as failure:
+            if must or last[0] is None:
                 raise
+            print(failure, file=sys.stderr)
         return last[0]
+
+
+def _processes_with(entry):
+    """The processes whose environment holds entry (b"NAME=value")."""
+    found = []
+    for name in os.listdir("/proc"):
+        if not name.isdigit():
+            continue
+        try:
+            with open("/proc/%s/environ" % name, "rb") as f:
+                if entry in f.read().split(b"\0"):
+                    found.append(int(name))
+        except OSError:
+            pass  # gone, or not ours
+    return found
+
+
+def _run_state(pid):
+    """(whether a thread of the process is runnable or in an uninterruptible
+    wait, the processor time its threads have used in nanoseconds), or None
+    when the process is gone."""
+    runnable, used = False, 0
+    try:
+        for thread in os.listdir("/proc/%d/task" % pid):
+            with open("/proc/%d/task/%s/stat" % (pid, thread)) as f:
+                state = f.read().rpartition(")")[2].split()[0]
+            with open("/proc/%d/task/%s/schedstat" % (pid, thread)) as f:
+                used += int(f.read().split()[0])
+            runnable = runnable or state in ("R", "D")
+    except (OSError, ValueError, IndexError):
+        return None
+    return runnable, used
 
 
 def _xlib():
@@ -297,6 +420,15 @@ class Image:
         if fields[0] != b"P6" or int(fields[3]) != 255:
             raise ValueError("not an 8-bit PPM")
         return Image(int(fields[1]), int(fields[2]), data[at:])
+
+    @property
+    def pixels(self):
+        return self._pixels
+
+    def save(self, path):
+        header = b"P6\n%d %d\n255\n" % (self.width, self.height)
+        subprocess.run(["convert", "ppm:-", path], input=header + self._pixels, check=True,
+                       timeout=PATIENCE)
 
     def pixel(self, x, y):
         i = 3 * (y * self.width + x)

@@ -125,6 +125,7 @@ class ProgramOnADesktop(unittest.TestCase):
     """One run of the program on a desktop set up by the test."""
 
     def setUp(self):
+        self.program = None
         self.artifacts = os.path.join(ARGS.artifacts, "desktops")
         os.makedirs(self.artifacts, exist_ok=True)
 
@@ -134,12 +135,14 @@ class ProgramOnADesktop(unittest.TestCase):
     def start_program(self, env):
         program = launch(self.addCleanup, [ARGS.program], env=env, stderr=subprocess.PIPE, text=True)
         self.addCleanup(program.stderr.close)  # run after the stop registered above
+        self.program = program
         return program
 
     def screenshot(self, desktop, window, name, condition, seconds=None):
-        """The first screenshot that shows what condition looks for."""
+        """The first screenshot that shows what condition looks for (the
+        wait ends early if the program started last ends)."""
         return desktop.capture_until(window, os.path.join(self.artifacts, name + ".png"), condition,
-                                     seconds)
+                                     seconds, program=self.program)
 
 
 class DarkPalette(ProgramOnADesktop):
@@ -151,7 +154,7 @@ class DarkPalette(ProgramOnADesktop):
             f.write(BREEZE_DARK)
         desktop = self.start_desktop()
         self.start_program(desktop.env(HOME=home, XDG_CURRENT_DESKTOP="KDE", KDE_SESSION_VERSION="5"))
-        window = desktop.find_window("^Kestrin2009$")
+        window = desktop.find_window("^Kestrin2009$", program=self.program)
         shown = self.screenshot(desktop, window, "dark-start", lambda im: client_origin(im) == (0, 0))
         self.assertEqual(shown.pixel(5, 300), (49, 54, 59), "the desktop's dark face")
         desktop.click(window, *BUTTONS["th"])
@@ -175,7 +178,7 @@ class MaximizedStart(ProgramOnADesktop):
         openbox = start_window_manager(desktop, "openbox", "--config-file", rc.name)
         self.addCleanup(stop, openbox)
         self.start_program(desktop.env())
-        window = desktop.find_window("^Kestrin2009$")
+        window = desktop.find_window("^Kestrin2009$", program=self.program)
 
         def maximized():
             state = desktop.run("xprop", "-id", window, "_NET_WM_STATE", check=False)
@@ -210,7 +213,7 @@ class KeypadEnter(ProgramOnADesktop):
     def test_the_keypads_enter_presses_the_focused_button(self):
         desktop = self.start_desktop()
         self.start_program(desktop.env())
-        window = desktop.find_window("^Kestrin2009$")
+        window = desktop.find_window("^Kestrin2009$", program=self.program)
         self.screenshot(desktop, window, "keypad-start", lambda im: client_origin(im) == (0, 0))
         desktop.click(window, *ENTRY)
         desktop.key(window, "Tab")  # from the entry to "ch"
@@ -225,7 +228,7 @@ class QuietStart(ProgramOnADesktop):
         for name in [k for k, v in env.items() if v is None]:
             del env[name]
         program = self.start_program(env)
-        window = desktop.find_window("^Kestrin2009$")
+        window = desktop.find_window("^Kestrin2009$", program=self.program)
         self.screenshot(desktop, window, "quiet-start", lambda im: client_origin(im) == (0, 0))
         desktop.click(window, *BUTTONS["th"])
         self.screenshot(desktop, window, "quiet-th", bar_drawn)

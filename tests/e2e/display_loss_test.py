@@ -41,10 +41,10 @@ class LosingTheDisplay(unittest.TestCase):
                                            text=True)
                 self.addCleanup(program.stderr.close)
                 self.addCleanup(stop, program)
-                window = desktop.find_window("^Kestrin2009$")
+                window = desktop.find_window("^Kestrin2009$", program=program)
                 if press:  # the faces and glyph cells of a formula are made by now
                     desktop.click(window, *LAYOUT["Button3"].centre)
-                    desktop.capture_until(window, None, bar_drawn)
+                    desktop.capture_until(window, None, bar_drawn, program=program)
                 if how == "xkill":
                     desktop.run("xkill", "-id", window)
                 else:

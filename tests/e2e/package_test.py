@@ -103,12 +103,12 @@ class DebianPackage(unittest.TestCase):
             program = subprocess.Popen(command, env=env, stdout=subprocess.DEVNULL,
                                        stderr=subprocess.DEVNULL)
             try:
-                window = desktop.find_window("^Kestrin2009$")
+                window = desktop.find_window("^Kestrin2009$", program=program)
                 icon = desktop.run("xprop", "-len", "10000000", "-id", window, "_NET_WM_ICON")
                 for size in WINDOW_ICON_SIZES:
                     self.assertIn("Icon (%d x %d)" % (size, size), icon)
-                desktop.wait_for(lambda: desktop.capture(window).pixel(101, 7) == (0, 255, 255),
-                                 what="the first paint")
+                desktop.capture_until(window, None, lambda im: im.pixel(101, 7) == (0, 255, 255),
+                                      program=program)
                 texts_clear_their_neighbours(self, desktop.capture(window))
             finally:
                 stop(program)

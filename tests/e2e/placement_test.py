@@ -107,13 +107,13 @@ def one_start(desktop, program, picture, still=1.0, limit=PATIENCE):
         process = subprocess.Popen([program], env=desktop.env(), stdout=subprocess.DEVNULL,
                                    stderr=subprocess.DEVNULL)
         try:
-            window = desktop.find_window("^Kestrin2009$", limit)
+            window = desktop.find_window("^Kestrin2009$", limit, program=process)
             desktop.wait_for(lambda: first_painted(desktop, window, picture), limit,
-                             "the window's first paint")
+                             "the window's first paint", program=process)
             at_first_paint = outer_bounds(desktop, window)
             deadline = time.monotonic() + limit
             last, since = None, time.monotonic()
-            while time.monotonic() < deadline:
+            while time.monotonic() < deadline and process.poll() is None:
                 bounds = outer_bounds(desktop, window)
                 if bounds != last:
                     last, since = bounds, time.monotonic()

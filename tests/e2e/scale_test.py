@@ -52,15 +52,15 @@ class ScaledDesktop:
         cls.artifacts = os.path.join(ARGS.artifacts, "scale-%d" % cls.dpi)
         os.makedirs(cls.artifacts, exist_ok=True)
         cls.program = launch(cls.addClassCleanup, [ARGS.program], env=unscaled_env(cls.desktop))
-        cls.window = cls.desktop.find_window("^Kestrin2009$")
+        cls.window = cls.desktop.find_window("^Kestrin2009$", program=cls.program)
 
-        def first_painted():  # the picture area white but for the block of (10, 10)
-            image = cls.desktop.capture(cls.window)
+        def first_painted(image):  # the picture area white but for the block of (10, 10)
             left, top = (math.floor(v * cls.ratio + 0.5) for v in PICTURE[:2])
             x, y = left + math.floor(10 * cls.ratio), top + math.floor(10 * cls.ratio)
             return image.pixel(x, y) == BLACK and \
                 image.pixel(left + math.floor(11 * cls.ratio), y) == WHITE
-        cls.desktop.wait_for(first_painted, what="the window's first paint")
+        cls.desktop.capture_until(cls.window, os.path.join(cls.artifacts, "first-paint.png"),
+                                  first_painted, program=cls.program)
 
     # Layout pixels to the screen's: a block starts at floor(v * ratio); the
     # areas themselves stand where the window's painter rounds their corner.
@@ -72,7 +72,7 @@ class ScaledDesktop:
 
     def settle(self, name, condition, seconds=None):
         return self.desktop.capture_until(self.window, os.path.join(self.artifacts, name + ".png"),
-                                          condition, seconds, must=False)
+                                          condition, seconds, must=False, program=self.program)
 
     def test_01_the_window_takes_its_scaled_size(self):
         geometry = self.desktop.run("xdotool", "getwindowgeometry", self.window)

@@ -77,13 +77,12 @@ def main():
         program = subprocess.Popen([args.program], env=desktop.env(), stdout=subprocess.DEVNULL,
                                    stderr=subprocess.DEVNULL)
         try:
-            window = desktop.find_window("^Kestrin2009$")
+            window = desktop.find_window("^Kestrin2009$", program=program)
             picture = load_layout(args.layout)["Image2"]
-            def first_painted():  # the picture area white but for (10, 10)
-                image = desktop.capture(window)
+            def first_painted(image):  # the picture area white but for (10, 10)
                 return image.pixel(picture.left + 10, picture.top + 10) == (0, 0, 0) and \
                     image.pixel(picture.left + 11, picture.top + 10) == (255, 255, 255)
-            desktop.wait_for(first_painted, what="the window's first paint")
+            desktop.capture_until(window, None, first_painted, program=program)
 
             def prove_answering():
                 """Once every event sent so far is handled: th for n = 1 at position 0 draws its bar."""
@@ -94,11 +93,10 @@ def main():
                             "key", "--window", window, "ctrl+a", "BackSpace", "1",
                             "mousemove", "--window", window, *map(str, BUTTONS[2]), "click", "--delay", "0", "1")
 
-                def answered():
-                    image = desktop.capture(window)
+                def answered(image):
                     return image.pixel(FORMULA.left + 30, FORMULA.top + 42) == (0, 0, 0) and \
                         image.pixel(FORMULA.left + 45, FORMULA.top + 42) == (255, 255, 255)
-                desktop.wait_for(answered, what="the window to answer")
+                desktop.capture_until(window, None, answered, program=program)
 
             started = time.monotonic()
             baseline = None

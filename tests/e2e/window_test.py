@@ -80,9 +80,9 @@ class ProgramWindow(unittest.TestCase):
     def start_program(cls):
         """Starts the program and waits for its window's first paint."""
         cls.program = launch(cls.addClassCleanup, [ARGS.program], env=cls.desktop.env())
-        cls.window = cls.desktop.find_window("^Kestrin2009$")
-        cls.desktop.wait_for(lambda: shows_fresh_picture_area(cls.desktop.capture(cls.window)),
-                             what="the window's first paint")
+        cls.window = cls.desktop.find_window("^Kestrin2009$", program=cls.program)
+        cls.desktop.capture_until(cls.window, os.path.join(cls.artifacts, "00-first-paint.png"),
+                                  shows_fresh_picture_area, program=cls.program)
         if cls.window_manager:  # framed, and made the active window
             cls.frame_extents()
             cls.desktop.wait_for(
@@ -105,7 +105,7 @@ class ProgramWindow(unittest.TestCase):
     def settle(self, name, condition, seconds=None):
         """A screenshot that satisfies condition, taken once the window shows it."""
         return self.desktop.capture_until(self.window, os.path.join(self.artifacts, name + ".png"),
-                                          condition, seconds, must=False)
+                                          condition, seconds, must=False, program=self.program)
 
     @classmethod
     def client_geometry(cls):
