@@ -36,8 +36,8 @@ TEST(Typesetter, RaisesTheExponentsTheDerivationWrites)
     const Case cases[] = {
         { "e to the x", "e^x", { { "e", 12, 20, 20 }, { "x", 22, 20, 8 } } },
         { "e to the minus x, then a sign", "e^" + minus + "x+1",
-            { { "e", 12, 20, 20 }, { minus, 22, 20, 8 }, { "x", 30, 20, 8 }, { "+", 40, 20, 20 },
-                { "1", 50, 20, 20 } } },
+            { { "e", 12, 20, 20 }, { minus, 22, 20, 8 }, { "x", 27, 20, 8 }, { "+", 37, 20, 20 },
+                { "1", 47, 20, 20 } } },
         { "a group's exponent ends at the blank", "(ch x)^12 =",
             { { "(", 12, 20, 20 }, { "c", 17, 20, 20 }, { "h", 27, 20, 20 }, { " ", 37, 20, 20 },
                 { "x", 42, 20, 20 }, { ")", 52, 20, 20 }, { "1", 62, 20, 8 }, { "2", 70, 20, 8 },

@@ -18,6 +18,7 @@ constexpr int kAdvance = 8;  // every character
 constexpr int kFullHeightExtra = 2;  // and 2 more at height 20
 constexpr int kCircumflexStepBack = 6;  // a "^" moves the pen by 2 in all
 constexpr int kNarrowStepBack = 5;  // after " ", "t" or "("
+constexpr int kRaisedMinusStepBack = 3;  // after the minus of "e^−x"
 constexpr int kCentringStep = 4;  // per character the shorter fraction row lacks
 
 constexpr int kHighestIndex = 415;
@@ -94,6 +95,9 @@ int DrawRow(
             // "th(7x)", holds one.
             if (predecessor == ' ' || predecessor == 't' || predecessor == '(')
                 pen -= kNarrowStepBack;
+            // A raised minus is narrower than its advance.
+            if (predecessor == vcl::kMinusSign && font.Height() == kExponentHeight)
+                pen -= kRaisedMinusStepBack;
         }
         if (c == '*') {
             font.SetHeight(kDotHeight);
