@@ -8,6 +8,7 @@
 
 #include "derivation/formula_evaluator.h"
 #include "ui/derivation_form.h"
+#include "ui/view_form.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -69,8 +70,9 @@ protected:
 };
 
 // State: nothing pressed, then th with n = 7. Action: the item chosen, then
-// Ctrl+Shift+D from a button of the main window. Expected: disabled under the
-// cover; one window titled with the formula, raised rather than made again.
+// Ctrl+Shift+D from a button of the main window, then the enlarged view's
+// item. Expected: disabled under the cover; one window titled with the
+// formula, raised rather than made again; the view opens it too.
 TEST_F(DerivationFormTest, OpensOnceByTheMenuOrCtrlShiftDTitledWithTheFormula)
 {
     Show();
@@ -93,6 +95,14 @@ TEST_F(DerivationFormTest, OpensOnceByTheMenuOrCtrlShiftDTitledWithTheFormula)
     Form1->Button1->SetFocus();
     QTest::keyClick(Form1->Button1->Widget(), Qt::Key_D, Qt::ControlModifier | Qt::ShiftModifier);
     EXPECT_EQ(Form1->Derivation(), form);
+
+    // The enlarged view's menu has the item too.
+    form->Close();
+    Form1->ShowLarge1->Click();
+    ASSERT_NE(Form1->View(), nullptr);
+    Form1->View()->ShowDerivation1->Click();
+    ASSERT_NE(Form1->Derivation(), nullptr);
+    EXPECT_EQ(Form1->Derivation()->Caption(), "Kestrin2009 — вывод th(7x)");
 }
 
 // State: the derivation of each function for n = 13 open. Action: Ctrl+C in

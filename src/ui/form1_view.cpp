@@ -27,6 +27,7 @@ void TForm1::ShowLarge1Click(TObject*)
         return;
     }
     view_ = std::make_unique<TViewForm>();
+    view_->ShowDerivation1->OnClick = Handler(this, &TForm1::ShowDerivation1Click);
     const QRect screen = MonitorWorkArea();
     const int width = screen.width() * 2 / 3;
     const int height = screen.height() * 2 / 3;

@@ -25,6 +25,7 @@ public:
     vcl::TMenuItem* CopyLatex1;
     vcl::TMenuItem* CopyMathML1;
     vcl::TMenuItem* CopyPicture1;  // at the scale on show, broken as shown
+    vcl::TMenuItem* ShowDerivation1;  // the main window's "Вывод формулы"; Ctrl+Shift+D
     vcl::TMenuItem* ZoomIn1;  // Ctrl++
     vcl::TMenuItem* ZoomOut1;  // Ctrl+-
     vcl::TMenuItem* ZoomFit1;  // Ctrl+0: back to the scale that fits

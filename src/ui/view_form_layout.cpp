@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 // The enlarged view's window: the formula filling it, its menu, the events wired.
+#include "ui/form1.h"
 #include "ui/formula_menu.h"
 #include "ui/view_form.h"
 
@@ -60,6 +61,11 @@ void TViewForm::CreateMenu()
             continue;
         this->*copies[copy++] = MakeItem(PopupMenu1, row.caption, row.shortCuts);
     }
+    // The derivation's item as the formula area's row has it; the main window
+    // gives it its handler.
+    for (const FormulaMenuRow& row : FormulaMenu())
+        if (row.field == &TForm1::ShowDerivation1)
+            ShowDerivation1 = MakeItem(PopupMenu1, row.caption, row.shortCuts);
     PopupMenu1->AddSeparator();
     const ScaleItem scaleItems[] = {
         { "Крупнее", { "Ctrl++", "Ctrl+=", "Ctrl+Num++" }, &TViewForm::ZoomIn1,
