@@ -23,7 +23,8 @@ void BM_TextForm(benchmark::State& state, Notation write, bool fraction)
 {
     const std::string line = fraction ? engine::ThNumerator(20) : engine::ChExpansion(20);
     const std::string denominator = fraction ? engine::ThDenominator(20) : "";
-    const notation::Formula formula { fraction ? "th" : "ch", 20, line, denominator, fraction };
+    const notation::Formula formula { fraction ? "th" : "ch", 20, line, denominator, fraction,
+        "пусто" };
     for (auto _ : state)
         benchmark::DoNotOptimize(write(formula));
 }

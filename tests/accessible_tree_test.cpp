@@ -191,8 +191,8 @@ TEST_F(AccessibleTreeTest, TheFormulaIsSpokenWholeAfterEveryButton)
             Form1->ScrollBar1->SetPosition(position = (position + 37) % 101);  // any pan
             Press(b.caption);
             const std::string spoken = b.denominator
-                ? speech::SpokenFraction(b.caption, n, b.line(n), b.denominator(n))
-                : speech::SpokenLine(b.caption, n, b.line(n));
+                ? speech::SpokenFraction(b.caption, n, b.line(n), b.denominator(n), "пусто")
+                : speech::SpokenLine(b.caption, n, b.line(n), "пусто");
             EXPECT_EQ(formula->text(QAccessible::Description).toStdString(), spoken);
         }
     }

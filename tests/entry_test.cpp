@@ -4,8 +4,8 @@
 // line, one level of undo and the context menu.
 #include "form_fixture.h"
 
+#include "ui/interface_language.h"
 #include "vcl/controls/classic_line_edit.h"
-#include "vcl/forms/application.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -235,7 +235,7 @@ TEST_F(BareEntryTest, EveryChangeIsReportedAndTheSameTextIsNone)
 // and no redo.
 TEST_F(BareEntryTest, TheContextMenuSpeaksRussian)
 {
-    UseQtTranslations();
+    UseInterfaceLanguage();
     edit->SetText("12");
     Perform(Line(), { Key { Qt::Key_End }, "3" });
     Line()->setSelection(0, 1);

@@ -21,8 +21,9 @@ struct Button {
 std::string Spoken(const Button& button, int n)
 {
     if (!button.denominator)
-        return speech::SpokenLine(button.function, n, button.line(n));
-    return speech::SpokenFraction(button.function, n, button.line(n), button.denominator(n));
+        return speech::SpokenLine(button.function, n, button.line(n), "пусто");
+    return speech::SpokenFraction(
+        button.function, n, button.line(n), button.denominator(n), "пусто");
 }
 
 TEST(SpokenFormula, ReadsEveryButtonsFormulaWhole)

@@ -10,17 +10,19 @@ namespace notation {
 
 // A formula as the window keeps it: the function's name ("ch", "sh", "th",
 // "cth"), n, and its expansion texts ("2*th x", "1+th^2x"): one line, or a
-// numerator and a denominator. An empty text is a part left blank.
+// numerator and a denominator. An empty text is a part left blank; the
+// plain text writes the interface's word for the empty ("пусто") there.
 struct Formula {
     std::string_view function;
     int n = 0;
     std::string_view line;  // the numerator of a fraction
     std::string_view denominator;
     bool fraction = false;
+    std::string_view blank = {};  // the plain text's word for a blank part, the caller's
 };
 
 // One line of plain text, the one a screen reader reads:
-// "th(2x) = (2·th x) / (1 + th²x)"; a blank part reads "пусто".
+// "th(2x) = (2·th x) / (1 + th²x)"; a blank part reads as the formula's `blank`.
 std::string PlainText(const Formula& formula);
 
 // LaTeX math without delimiters, for amsmath and KaTeX:

@@ -9,8 +9,8 @@ std::string PlainText(const Formula& formula)
 {
     if (formula.fraction)
         return speech::SpokenFraction(
-            formula.function, formula.n, formula.line, formula.denominator);
-    return speech::SpokenLine(formula.function, formula.n, formula.line);
+            formula.function, formula.n, formula.line, formula.denominator, formula.blank);
+    return speech::SpokenLine(formula.function, formula.n, formula.line, formula.blank);
 }
 
 }  // namespace notation

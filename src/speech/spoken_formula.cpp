@@ -4,8 +4,6 @@
 namespace speech {
 namespace {
 
-constexpr std::string_view kEmpty = "пусто";
-
 // U+2070 and on, but for ¹ ² ³, which stand in Latin-1.
 constexpr std::string_view kSuperscriptDigits[]
     = { "⁰", "¹", "²", "³", "⁴", "⁵", "⁶", "⁷", "⁸", "⁹" };
@@ -15,9 +13,9 @@ std::string Head(std::string_view function, int n)
     return std::string(function) + '(' + MultipleArgument(n) + ") = ";
 }
 
-std::string Part(std::string_view text)
+std::string Part(std::string_view text, std::string_view blank)
 {
-    return text.empty() ? std::string(kEmpty) : SpokenExpansion(text);
+    return text.empty() ? std::string(blank) : SpokenExpansion(text);
 }
 
 }  // namespace
@@ -46,15 +44,17 @@ std::string SpokenExpansion(std::string_view text)
     return spoken;
 }
 
-std::string SpokenLine(std::string_view function, int n, std::string_view line)
+std::string SpokenLine(
+    std::string_view function, int n, std::string_view line, std::string_view blank)
 {
-    return Head(function, n) + Part(line);
+    return Head(function, n) + Part(line, blank);
 }
 
-std::string SpokenFraction(
-    std::string_view function, int n, std::string_view numerator, std::string_view denominator)
+std::string SpokenFraction(std::string_view function, int n, std::string_view numerator,
+    std::string_view denominator, std::string_view blank)
 {
-    return Head(function, n) + "(" + Part(numerator) + ") / (" + Part(denominator) + ")";
+    return Head(function, n) + "(" + Part(numerator, blank) + ") / (" + Part(denominator, blank)
+        + ")";
 }
 
 }  // namespace speech

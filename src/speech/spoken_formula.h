@@ -10,10 +10,12 @@ namespace speech {
 // with its argument, "=", then the expansion with "·" for products and
 // superscript digits for exponents, a fraction as "(numerator) /
 // (denominator)": "th(2x) = (2·th x) / (1 + th²x)". A part that the formula
-// area leaves blank (the texts for n = 0) reads "пусто", the empty.
-std::string SpokenLine(std::string_view function, int n, std::string_view line);
-std::string SpokenFraction(
-    std::string_view function, int n, std::string_view numerator, std::string_view denominator);
+// area leaves blank (the texts for n = 0) reads `blank`, the interface's word
+// for the empty ("пусто").
+std::string SpokenLine(
+    std::string_view function, int n, std::string_view line, std::string_view blank);
+std::string SpokenFraction(std::string_view function, int n, std::string_view numerator,
+    std::string_view denominator, std::string_view blank);
 
 // The argument nx as it is written: "2x", but "x" for n = 1.
 std::string MultipleArgument(int n);

@@ -8,14 +8,19 @@
 #include "vcl/controls/menus.h"
 #include "vcl/forms/form.h"
 
+#include <QCoreApplication>
+
 #include <memory>
 #include <string>
 
 // The derivation of the formula on show: each step's sentence and then its
 // formulas, drawn by the formula area's typesetter at twice its size and
 // broken for the window's width, and at the bottom the check of the formula
-// at an x the user types.
+// at an x the user types. The window's own texts go through Qt's
+// translations in the context "TDerivationForm".
 class TDerivationForm : public vcl::TForm {
+    Q_DECLARE_TR_FUNCTIONS(TDerivationForm)
+
 public:
     TDerivationForm();
 

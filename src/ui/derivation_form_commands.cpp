@@ -32,7 +32,9 @@ void TDerivationForm::ShowDerivation(const std::string& function, int n)
     n_ = n;
     derivation_ = derivation::Derive(function, n);
     const bool known = derivation_.steps.size() > 1;
-    SetCaption(known ? "Kestrin2009 — вывод " + Head(function, n) : "Kestrin2009 — вывод формулы");
+    SetCaption((known ? tr("Kestrin2009 — вывод %1").arg(QString::fromStdString(Head(function, n)))
+                      : tr("Kestrin2009 — вывод формулы"))
+                   .toStdString());
     laidOutWidth_ = -1;
     Relayout();
     Edit1Change(this);

@@ -13,16 +13,16 @@ TDerivationForm::TDerivationForm()
 
 void TDerivationForm::CreateControls()
 {
-    SetCaption("Kestrin2009 — вывод формулы");
+    SetCaption(tr("Kestrin2009 — вывод формулы").toStdString());
     Font()->SetName("MS Sans Serif");
     Font()->SetHeight(-15);
     SetColor(clBtnFace);
 
     Document1 = new TDocumentView(this);
-    Document1->SetAccessibleName("вывод формулы");
+    Document1->SetAccessibleName(tr("вывод формулы").toStdString());
 
     Label1 = new TLabel(this);
-    Label1->SetCaption("x =");
+    Label1->SetCaption(tr("x =").toStdString());
     Edit1 = new TEdit(this);
     Edit1->SetText("0,5");
     Label1->SetFocusControl(Edit1);
@@ -33,7 +33,7 @@ void TDerivationForm::CreateControls()
     popupMenu1_ = std::make_unique<TPopupMenu>(this);
     PopupMenu1 = popupMenu1_.get();
     CopyDerivation1 = new TMenuItem;
-    CopyDerivation1->SetCaption("Копировать вывод");
+    CopyDerivation1->SetCaption(tr("Копировать вывод").toStdString());
     CopyDerivation1->SetShortCut(TextToShortCut("Ctrl+C"));
     PopupMenu1->Add(CopyDerivation1);
     Document1->SetPopupMenu(PopupMenu1);

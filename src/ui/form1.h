@@ -9,6 +9,8 @@
 #include "vcl/controls/scroll_bar.h"
 #include "vcl/forms/form.h"
 
+#include <QCoreApplication>
+
 #include <memory>
 #include <string>
 
@@ -19,8 +21,12 @@ struct ShownFormula;
 }
 
 // The program's one window: the entry for n, the four buttons, the formula
-// area with its scroll bar, and the picture area.
+// area with its scroll bar, and the picture area. Its texts go through Qt's
+// translations in the context "TForm1" (tr), in the language the program
+// starts in (interface_language.h).
 class TForm1 : public vcl::TForm {
+    Q_DECLARE_TR_FUNCTIONS(TForm1)
+
 public:
     TForm1();
     ~TForm1() override;
@@ -106,6 +112,7 @@ private:
     std::unique_ptr<vcl::TPopupMenu> popupMenu1_;  // PopupMenu1, which no control owns
     std::unique_ptr<TViewForm> view_;  // made anew at each opening, hidden when closed
     std::unique_ptr<TDerivationForm> derivation_;  // the same
+    const std::string blank_;  // what a blank part reads as, to a screen reader and in a copy
     const char* shownFunction_ = "";
     int shownN_ = 0;
 };

@@ -36,7 +36,7 @@ void TForm1::ShowLine(const char* function, Builder build)
     const std::string text = build(n);
     Edit2->SetText(text);
     render::DrawLine(*Image1->Canvas(), text, ScrollBar1->Position());
-    Image1->SetAccessibleDescription(speech::SpokenLine(function, n, text));
+    Image1->SetAccessibleDescription(speech::SpokenLine(function, n, text, blank_));
     FollowInView();
     FollowInDerivation();
 }
@@ -49,7 +49,8 @@ void TForm1::ShowFraction(const char* function, Builder buildNumerator, Builder 
     const std::string denominator = buildDenominator(n);
     Edit3->SetText(denominator);
     render::DrawFraction(*Image1->Canvas(), numerator, denominator, ScrollBar1->Position());
-    Image1->SetAccessibleDescription(speech::SpokenFraction(function, n, numerator, denominator));
+    Image1->SetAccessibleDescription(
+        speech::SpokenFraction(function, n, numerator, denominator, blank_));
     FollowInView();
     FollowInDerivation();
 }

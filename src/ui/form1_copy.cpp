@@ -14,7 +14,7 @@ template <typename Write> std::string TForm1::WriteShownFormula(Write write)
     const std::string line = Edit2->Text();
     const std::string denominator = Edit3->Text();
     return write(notation::Formula {
-        shownFunction_, shownN_, line, denominator, Button1->Tag() == kModeFraction });
+        shownFunction_, shownN_, line, denominator, Button1->Tag() == kModeFraction, blank_ });
 }
 
 void TForm1::CopyWrittenClick(TObject* Sender)

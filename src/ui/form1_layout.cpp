@@ -6,6 +6,7 @@
 #include "ui/derivation_form.h"
 #include "ui/form1_areas.h"
 #include "ui/formula_menu.h"
+#include "ui/interface_language.h"
 #include "ui/view_form.h"
 
 using namespace vcl;
@@ -32,7 +33,7 @@ template <typename Control> Control* Make(TForm* form, const AreaBounds& bounds)
 
 }  // namespace
 
-TForm1::TForm1()
+TForm1::TForm1() : blank_(BlankPartWord())
 {
     CreateControls();
     WireEvents();
@@ -46,29 +47,30 @@ void TForm1::CreateControls()
     SetColor(clBtnFace);
 
     Label1 = Make<TLabel>(this, kTitleBounds);
-    Label1->SetCaption("   разложение гиперболических функций    ");
+    Label1->SetCaption(tr("   разложение гиперболических функций    ").toStdString());
     SetFont(Label1->Font(), -19, clWindowText);
     Label1->SetColor(clAqua);
 
     Label2 = Make<TLabel>(this, kEntryLabelBounds);
-    Label2->SetCaption("количество частей n");
+    Label2->SetCaption(tr("количество частей n").toStdString());
 
     Label3 = Make<TLabel>(this, kSubtitleBounds);
     Label3->SetCaption(
-        "  (  теоремы сложения для кратных аргументов: ch(nx), sh(nx), th(nx), cth(nx)  )");
+        tr("  (  теоремы сложения для кратных аргументов: ch(nx), sh(nx), th(nx), cth(nx)  )")
+            .toStdString());
     SetFont(Label3->Font(), -11, clGradientActiveCaption);
 
     Image1 = Make<TImage>(this, kFormulaArea);
-    Image1->SetAccessibleName("формула");
+    Image1->SetAccessibleName(tr("формула").toStdString());
 
     Label4 = Make<TLabel>(this, kCoverDesignBounds);
     Label4->SetColor(clBtnHighlight);
 
     Image2 = Make<TImage>(this, kPictureArea);
-    Image2->SetAccessibleName("графики ch x, sh x и th x");
+    Image2->SetAccessibleName(tr("графики ch x, sh x и th x").toStdString());
 
     Label5 = Make<TLabel>(this, kCreditBounds);
-    Label5->SetCaption("© Kestrin, 2009");
+    Label5->SetCaption(tr("© Kestrin, 2009").toStdString());
 
     Edit1 = Make<TEdit>(this, kEntryBounds);
     Edit1->SetText("1");
@@ -76,16 +78,16 @@ void TForm1::CreateControls()
     Label2->SetFocusControl(Edit1);
 
     Button1 = Make<TButton>(this, kButtonBounds[0]);
-    Button1->SetCaption("ch");
+    Button1->SetCaption(tr("ch").toStdString());
     Button1->SetTabOrder(1);
     Button2 = Make<TButton>(this, kButtonBounds[1]);
-    Button2->SetCaption("sh");
+    Button2->SetCaption(tr("sh").toStdString());
     Button2->SetTabOrder(2);
     Button3 = Make<TButton>(this, kButtonBounds[2]);
-    Button3->SetCaption("th");
+    Button3->SetCaption(tr("th").toStdString());
     Button3->SetTabOrder(3);
     Button4 = Make<TButton>(this, kButtonBounds[3]);
-    Button4->SetCaption("cth");
+    Button4->SetCaption(tr("cth").toStdString());
     Button4->SetTabOrder(4);
 
     Edit2 = Make<TEdit>(this, kFirstTextBounds);
@@ -104,7 +106,7 @@ void TForm1::CreateControls()
     ScrollBar1->SetLargeChange(1);
     ScrollBar1->SetPageSize(0);
     ScrollBar1->SetTabOrder(7);
-    ScrollBar1->SetAccessibleName("прокрутка формулы");
+    ScrollBar1->SetAccessibleName(tr("прокрутка формулы").toStdString());
 
     SetActiveControl(Button4);
     CreateFormulaMenu();
@@ -119,7 +121,7 @@ void TForm1::CreateFormulaMenu()
         if (row.separatorBefore)
             PopupMenu1->AddSeparator();
         auto* item = new TMenuItem;
-        item->SetCaption(row.caption);
+        item->SetCaption(CaptionOf(row));
         item->SetEnabled(!row.needsFormula);
         for (const char* shortCut : row.shortCuts) {
             if (item->ShortCut() == 0)

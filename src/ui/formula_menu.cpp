@@ -4,6 +4,8 @@
 #include "odf/formula_package.h"
 #include "ui/form1.h"
 
+#include <QCoreApplication>
+
 std::span<const FormulaMenuRow> FormulaMenu()
 {
     // A program that knows MathML asks for it by name; LibreOffice pastes
@@ -13,20 +15,20 @@ std::span<const FormulaMenuRow> FormulaMenu()
     // to the other image types a program asks for) and as SVG.
     static const FormulaMenuRow rows[] = {
         { .name = "CopyFormula1",
-            .caption = "Копировать формулу",
+            .caption = QT_TRANSLATE_NOOP("TForm1", "Копировать формулу"),
             .shortCuts = { "Ctrl+C" },
             .onClick = &TForm1::CopyWrittenClick,
             .field = &TForm1::CopyFormula1,
             .write = notation::PlainText,
             .formats = { "text/plain" } },
         { .name = "CopyLatex1",
-            .caption = "Копировать как LaTeX",
+            .caption = QT_TRANSLATE_NOOP("TForm1", "Копировать как LaTeX"),
             .onClick = &TForm1::CopyWrittenClick,
             .field = &TForm1::CopyLatex1,
             .write = notation::Latex,
             .formats = { "text/plain" } },
         { .name = "CopyMathML1",
-            .caption = "Копировать как MathML",
+            .caption = QT_TRANSLATE_NOOP("TForm1", "Копировать как MathML"),
             .onClick = &TForm1::CopyWrittenClick,
             .field = &TForm1::CopyMathML1,
             .write = notation::MathML,
@@ -38,23 +40,28 @@ std::span<const FormulaMenuRow> FormulaMenu()
 #endif
             } },
         { .name = "CopyPicture1",
-            .caption = "Копировать изображение",
+            .caption = QT_TRANSLATE_NOOP("TForm1", "Копировать изображение"),
             .onClick = &TForm1::CopyPicture1Click,
             .field = &TForm1::CopyPicture1,
             .formats = { "image/png", "image/svg+xml" } },
         { .name = "ShowLarge1",
-            .caption = "Показать крупно",
+            .caption = QT_TRANSLATE_NOOP("TForm1", "Показать крупно"),
             .shortCuts = { "Ctrl++", "Ctrl+=", "Ctrl+Num++" },
             .separatorBefore = true,
             .onClick = &TForm1::ShowLarge1Click,
             .field = &TForm1::ShowLarge1 },
         { .name = "ShowDerivation1",
-            .caption = "Вывод формулы",
+            .caption = QT_TRANSLATE_NOOP("TForm1", "Вывод формулы"),
             .shortCuts = { "Ctrl+Shift+D" },
             .onClick = &TForm1::ShowDerivation1Click,
             .field = &TForm1::ShowDerivation1 },
     };
     return rows;
+}
+
+std::string CaptionOf(const FormulaMenuRow& row)
+{
+    return QCoreApplication::translate("TForm1", row.caption).toStdString();
 }
 
 std::vector<std::pair<std::string, std::string>> FormatsOf(

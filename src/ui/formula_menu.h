@@ -20,7 +20,7 @@ class TObject;
 // layout file the end-to-end tests read go by them too.
 struct FormulaMenuRow {
     const char* name;  // the item's name, as the form's field and in the layout file
-    const char* caption;
+    const char* caption;  // marked QT_TRANSLATE_NOOP("TForm1", ...); the menu shows its translation
     // "Ctrl+C", "Ctrl+Shift+D", "Ctrl+Num++" (the keypad's plus): the menu
     // shows the first; each runs the item from every control of the window.
     std::vector<const char*> shortCuts {};
@@ -37,6 +37,9 @@ struct FormulaMenuRow {
 };
 
 std::span<const FormulaMenuRow> FormulaMenu();
+
+// The row's caption as the menus show it: in the interface's language.
+std::string CaptionOf(const FormulaMenuRow& row);
 
 // The row's formats, each with what it holds of the text the row's writer
 // wrote: the text itself, but for LibreOffice's formula object (made of the

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // The program entry.
 #include "ui/form1.h"
+#include "ui/interface_language.h"
 #include "ui/startup.h"
 #include "vcl/forms/application.h"
 
@@ -17,6 +18,7 @@ int main(int /*argc*/, char* /*argv*/[])
     QGuiApplication::setDesktopFileName(QStringLiteral("kestrin2009"));
     if (!vcl::Application->Initialize())
         return 1;
+    UseInterfaceLanguage();
     vcl::Application->CreateForm(Form1);
     PrepareMainForm(Form1);
     vcl::Application->Run();

@@ -6,6 +6,8 @@
 #include "vcl/controls/zoom_view.h"
 #include "vcl/forms/form.h"
 
+#include <QCoreApplication>
+
 #include <cstdint>
 #include <memory>
 
@@ -13,8 +15,12 @@
 // left side, at one of a few scales of the formula area's size, broken into
 // lines where the window is too narrow for it. It opens at the largest scale
 // at which the whole formula fits, and keeps fitting as the window changes
-// until a scale is asked for; full screen for a projector.
+// until a scale is asked for; full screen for a projector. Its texts go
+// through Qt's translations in the context "TViewForm"; the copy items are
+// the main form's, in its context.
 class TViewForm : public vcl::TForm {
+    Q_DECLARE_TR_FUNCTIONS(TViewForm)
+
 public:
     TViewForm();
 

@@ -5,6 +5,7 @@
 #include "speech/spoken_formula.h"
 #include "ui/formula_menu.h"
 #include "ui/formula_picture.h"
+#include "ui/interface_language.h"
 #include "ui/view_form.h"
 #include "vcl/controls/clipboard.h"
 
@@ -28,16 +29,18 @@ const FormulaMenuRow& CopyRow(int index)
     return FormulaMenu().front();
 }
 
-notation::Formula Written(const render::ShownFormula& formula)
+notation::Formula Written(const render::ShownFormula& formula, const std::string& blank)
 {
-    return { formula.function, formula.n, formula.line, formula.denominator, formula.fraction };
+    return { formula.function, formula.n, formula.line, formula.denominator, formula.fraction,
+        blank };
 }
 
 std::string Spoken(const render::ShownFormula& formula)
 {
-    return formula.fraction
-        ? speech::SpokenFraction(formula.function, formula.n, formula.line, formula.denominator)
-        : speech::SpokenLine(formula.function, formula.n, formula.line);
+    const std::string blank = BlankPartWord();
+    return formula.fraction ? speech::SpokenFraction(
+               formula.function, formula.n, formula.line, formula.denominator, blank)
+                            : speech::SpokenLine(formula.function, formula.n, formula.line, blank);
 }
 
 }  // namespace
@@ -145,7 +148,8 @@ void TViewForm::FormKeyDown(TObject*, std::uint16_t& Key, TShiftState Shift)
 void TViewForm::CopyWrittenClick(TObject* Sender)
 {
     const FormulaMenuRow& row = CopyRow(PopupMenu1->IndexOf(Sender));
-    const std::string text = row.write(Written(formula_));
+    const std::string blank = BlankPartWord();
+    const std::string text = row.write(Written(formula_, blank));
     Clipboard()->SetAsFormats(FormatsOf(row, text));
 }
 

@@ -15,7 +15,8 @@ struct ScaleItem {
     void (TViewForm::*onClick)(TObject* Sender);
 };
 
-TMenuItem* MakeItem(TPopupMenu* menu, const char* caption, const std::vector<const char*>& keys)
+TMenuItem* MakeItem(
+    TPopupMenu* menu, const std::string& caption, const std::vector<const char*>& keys)
 {
     auto* item = new TMenuItem;
     item->SetCaption(caption);
@@ -42,7 +43,7 @@ void TViewForm::CreateControls()
     SetColor(clWhite);
     ZoomView1 = new TZoomView(this);
     ZoomView1->SetAlign(TAlign::alClient);
-    ZoomView1->SetAccessibleName("формула");
+    ZoomView1->SetAccessibleName(tr("формула").toStdString());
     SetActiveControl(ZoomView1);
     CreateMenu();
 }
@@ -59,27 +60,28 @@ void TViewForm::CreateMenu()
     for (const FormulaMenuRow& row : FormulaMenu()) {
         if (row.formats.empty() || copy == std::size(copies))
             continue;
-        this->*copies[copy++] = MakeItem(PopupMenu1, row.caption, row.shortCuts);
+        this->*copies[copy++] = MakeItem(PopupMenu1, CaptionOf(row), row.shortCuts);
     }
     // The derivation's item as the formula area's row has it; the main window
     // gives it its handler.
     for (const FormulaMenuRow& row : FormulaMenu())
         if (row.field == &TForm1::ShowDerivation1)
-            ShowDerivation1 = MakeItem(PopupMenu1, row.caption, row.shortCuts);
+            ShowDerivation1 = MakeItem(PopupMenu1, CaptionOf(row), row.shortCuts);
     PopupMenu1->AddSeparator();
     const ScaleItem scaleItems[] = {
-        { "Крупнее", { "Ctrl++", "Ctrl+=", "Ctrl+Num++" }, &TViewForm::ZoomIn1,
-            &TViewForm::ZoomIn1Click },
-        { "Мельче", { "Ctrl+-", "Ctrl+Num+-" }, &TViewForm::ZoomOut1, &TViewForm::ZoomOut1Click },
-        { "По размеру окна", { "Ctrl+0", "Ctrl+Num+0" }, &TViewForm::ZoomFit1,
-            &TViewForm::ZoomFit1Click },
+        { QT_TRANSLATE_NOOP("TViewForm", "Крупнее"), { "Ctrl++", "Ctrl+=", "Ctrl+Num++" },
+            &TViewForm::ZoomIn1, &TViewForm::ZoomIn1Click },
+        { QT_TRANSLATE_NOOP("TViewForm", "Мельче"), { "Ctrl+-", "Ctrl+Num+-" },
+            &TViewForm::ZoomOut1, &TViewForm::ZoomOut1Click },
+        { QT_TRANSLATE_NOOP("TViewForm", "По размеру окна"), { "Ctrl+0", "Ctrl+Num+0" },
+            &TViewForm::ZoomFit1, &TViewForm::ZoomFit1Click },
     };
     for (const ScaleItem& item : scaleItems) {
-        this->*item.field = MakeItem(PopupMenu1, item.caption, item.shortCuts);
+        this->*item.field = MakeItem(PopupMenu1, tr(item.caption).toStdString(), item.shortCuts);
         (this->*item.field)->OnClick = Handler(this, item.onClick);
     }
     PopupMenu1->AddSeparator();
-    FullScreen1 = MakeItem(PopupMenu1, "Во весь экран", { "F11" });
+    FullScreen1 = MakeItem(PopupMenu1, tr("Во весь экран").toStdString(), { "F11" });
     ZoomView1->SetPopupMenu(PopupMenu1);
 }
 

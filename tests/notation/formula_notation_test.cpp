@@ -62,7 +62,7 @@ TEST(FormulaNotation, WritesEachFormInFull)
     };
     for (const Case& c : cases) {
         const notation::Formula formula { c.function, c.n, c.line,
-            c.denominator ? c.denominator : "", c.denominator != nullptr };
+            c.denominator ? c.denominator : "", c.denominator != nullptr, "пусто" };
         EXPECT_EQ(notation::PlainText(formula), c.text) << c.text;
         EXPECT_EQ(notation::Latex(formula), c.latex) << c.text;
         EXPECT_EQ(notation::MathML(formula), std::string(kMath) + c.mathml) << c.text;

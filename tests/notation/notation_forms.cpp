@@ -41,7 +41,7 @@ int main()
             const std::string line = function.line(n);
             const std::string denominator = function.denominator ? function.denominator(n) : "";
             const notation::Formula formula { function.name, n, line, denominator,
-                function.denominator != nullptr };
+                function.denominator != nullptr, "пусто" };
             std::cout << "{\"function\": " << Quoted(function.name) << ", \"n\": " << n
                       << ", \"text\": " << Quoted(notation::PlainText(formula))
                       << ", \"latex\": " << Quoted(notation::Latex(formula))

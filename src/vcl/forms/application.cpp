@@ -13,6 +13,7 @@
 #include <QIcon>
 #include <QImageReader>
 #include <QLibraryInfo>
+#include <QLocale>
 #include <QMessageBox>
 #include <QPixmap>
 #include <QStyleFactory>
@@ -20,6 +21,7 @@
 
 #include <cctype>
 #include <cstdio>
+#include <utility>
 
 namespace vcl {
 
@@ -79,18 +81,25 @@ void UseMainIcon()
 
 }  // namespace
 
-// The translator goes with the application, not with the exit handlers.
-void UseQtTranslations()
+// The translators go with the application, not with the exit handlers.
+void UseTranslations(const std::string& language)
 {
     QCoreApplication* application = QCoreApplication::instance();
-    const QString name = QStringLiteral("vcl-qt-translations");
+    const QString name = QStringLiteral("vcl-translations");
     if (!application || application->findChild<QTranslator*>(name, Qt::FindDirectChildrenOnly))
         return;
-    auto* translator = new QTranslator(application);
-    translator->setObjectName(name);
-    if (translator->load(
-            QStringLiteral("qtbase_ru"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        QCoreApplication::installTranslator(translator);
+    const QString code = QString::fromStdString(language);
+    QLocale::setDefault(QLocale(code));
+    const std::pair<QString, QString> files[] = {
+        { QStringLiteral("qtbase_") + code, QLibraryInfo::path(QLibraryInfo::TranslationsPath) },
+        { code, QStringLiteral(":/translations") },
+    };
+    for (const auto& [file, folder] : files) {
+        auto* translator = new QTranslator(application);
+        translator->setObjectName(name);
+        if (translator->load(file, folder))
+            QCoreApplication::installTranslator(translator);
+    }
 }
 
 bool TApplication::Initialize()
@@ -122,7 +131,6 @@ bool TApplication::Initialize()
     QApplication::setFont(ResolveFontFace(TFont()).font);
     UseClassicStyle();
     UseMainIcon();
-    UseQtTranslations();
     UseFormAccessibility();
     return true;
 }
