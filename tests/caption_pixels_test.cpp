@@ -73,6 +73,20 @@ protected:
     static QImage Client() { return Form1->ClientWidget()->grab().toImage(); }
 };
 
+// Where the faces come from: on Linux through fontconfig, hinted as it says;
+// on Windows the offscreen platform reads the same files from the Fonts
+// folder and draws them with Qt's own FreeType and hinting, so its captions
+// come out a few pixels wider.
+struct Drawn {
+    QRect box;  // of the ink, in the client area
+    int pixels;
+};
+#ifdef Q_OS_WIN
+constexpr bool kFontsFromTheFolder = true;
+#else
+constexpr bool kFontsFromTheFolder = false;
+#endif
+
 // Each caption's ink as Liberation Sans draws it at the form's sizes (-19 for
 // the title band, -11 for the subtitle, -10 for the rest): its box in the
 // client area, and the number of pixels, which may drift by a few with the
@@ -83,18 +97,24 @@ TEST_F(CaptionPixelsTest, EachCaptionInksItsBoxWithItsPixels)
         const char* name;
         vcl::TLabel* label;
         vcl::TButton* button;
-        QRect box;
-        int pixels;
+        Drawn throughFontconfig, fromTheFolder;
+    };
+    const auto at = [](int left, int top, int right, int bottom, int pixels) {
+        return Drawn { QRect(QPoint(left, top), QPoint(right, bottom)), pixels };
     };
     const Row rows[] = {
-        { "title band", Form1->Label1, nullptr, QRect(QPoint(120, 11), QPoint(494, 29)), 1856 },
-        { "entry label", Form1->Label2, nullptr, QRect(QPoint(21, 61), QPoint(123, 68)), 303 },
-        { "subtitle", Form1->Label3, nullptr, QRect(QPoint(101, 35), QPoint(490, 44)), 1084 },
-        { "credit", Form1->Label5, nullptr, QRect(QPoint(102, 178), QPoint(176, 186)), 220 },
-        { "ch", nullptr, Form1->Button1, QRect(QPoint(50, 100), QPoint(60, 107)), 35 },
-        { "sh", nullptr, Form1->Button2, QRect(QPoint(50, 126), QPoint(60, 133)), 38 },
-        { "th", nullptr, Form1->Button3, QRect(QPoint(51, 152), QPoint(58, 159)), 38 },
-        { "cth", nullptr, Form1->Button4, QRect(QPoint(48, 178), QPoint(61, 185)), 45 },
+        { "title band", Form1->Label1, nullptr, at(120, 11, 494, 29, 1856),
+            at(120, 11, 502, 29, 1966) },
+        { "entry label", Form1->Label2, nullptr, at(21, 61, 123, 68, 303),
+            at(21, 60, 124, 68, 304) },
+        { "subtitle", Form1->Label3, nullptr, at(101, 35, 490, 44, 1084),
+            at(101, 35, 495, 44, 1067) },
+        { "credit", Form1->Label5, nullptr, at(102, 178, 176, 186, 220),
+            at(102, 178, 176, 187, 235) },
+        { "ch", nullptr, Form1->Button1, at(50, 100, 60, 107, 35), at(49, 100, 60, 107, 37) },
+        { "sh", nullptr, Form1->Button2, at(50, 126, 60, 133, 38), at(49, 126, 60, 133, 38) },
+        { "th", nullptr, Form1->Button3, at(51, 152, 58, 159, 38), at(51, 152, 59, 159, 31) },
+        { "cth", nullptr, Form1->Button4, at(48, 178, 61, 185, 45), at(48, 178, 62, 185, 47) },
     };
     const QImage shown = Client();
     for (const Row& row : rows) {
@@ -123,8 +143,9 @@ TEST_F(CaptionPixelsTest, EachCaptionInksItsBoxWithItsPixels)
                 Difference(widget->palette().buttonText().color().rgb(), face));
             ink.box.translate(row.button->Left(), row.button->Top());
         }
-        EXPECT_EQ(Corners(ink.box), Corners(row.box));
-        EXPECT_NEAR(ink.pixels, row.pixels, 2 + row.pixels / 50);
+        const Drawn& expected = kFontsFromTheFolder ? row.fromTheFolder : row.throughFontconfig;
+        EXPECT_EQ(Corners(ink.box), Corners(expected.box));
+        EXPECT_NEAR(ink.pixels, expected.pixels, 2 + expected.pixels / 50);
     }
 }
 
@@ -136,7 +157,8 @@ TEST_F(CaptionPixelsTest, EachCaptionInksItsBoxWithItsPixels)
 TEST_F(CaptionPixelsTest, TheTitleBandFillsItsBoundsAndNoMore)
 {
     const QImage shown = Client();
-    const QRect bounds(kTitleBounds.left, kTitleBounds.top, 419, kTitleBounds.height);
+    const QRect bounds(
+        kTitleBounds.left, kTitleBounds.top, kFontsFromTheFolder ? 428 : 419, kTitleBounds.height);
     const QRect strip(0, 0, shown.width(), kSubtitleBounds.top);
     QRect band;
     for (int y = strip.top(); y <= strip.bottom(); ++y)
