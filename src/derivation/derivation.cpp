@@ -190,13 +190,13 @@ Derivation Derive(std::string_view asked, int n)
 {
     const std::string_view function = KnownName(asked);
     if (function.empty() || n < kLowestN || n > kHighestN)
-        return Derivation { "Вывод формулы",
+        return Derivation { "Вывод формулы", "",
             { Step { "Выводить нечего: при нажатии кнопки поле n было пусто. Введите n от 1 до 20 "
                      "и нажмите ch, sh, th или cth.",
                 "", {} } } };
     const std::string nx = Argument(n);
-    Derivation derivation { "Вывод формулы " + std::string(function) + "(" + nx + ")",
-        TheExponentials(n) };
+    const std::string subject = std::string(function) + "(" + nx + ")";
+    Derivation derivation { "Вывод формулы " + subject, subject, TheExponentials(n) };
     std::vector<Step> rest;
     if (function == "ch")
         rest = { Step { "Полусумма двух разложений — ch(" + nx

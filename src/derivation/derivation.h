@@ -22,6 +22,7 @@ struct Step {
 
 struct Derivation {
     std::string heading;  // "Вывод формулы th(7x)"
+    std::string subject;  // "th(7x)"; empty when there is nothing to derive
     std::vector<Step> steps;  // the last formula of the last step is the result
 };
 

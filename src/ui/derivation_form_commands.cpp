@@ -19,11 +19,6 @@ constexpr int kLabelWidth = 32;
 constexpr int kCheckHeight = 40;
 constexpr int kBandHeight = kGap + kEntryHeight + kGap + kCheckHeight + kGap;
 
-std::string Head(const std::string& function, int n)
-{
-    return function + "(" + (n == 1 ? std::string() : std::to_string(n)) + "x)";
-}
-
 }  // namespace
 
 void TDerivationForm::ShowDerivation(const std::string& function, int n)
@@ -31,9 +26,9 @@ void TDerivationForm::ShowDerivation(const std::string& function, int n)
     function_ = function;
     n_ = n;
     derivation_ = derivation::Derive(function, n);
-    const bool known = derivation_.steps.size() > 1;
-    SetCaption((known ? tr("Kestrin2009 — вывод %1").arg(QString::fromStdString(Head(function, n)))
-                      : tr("Kestrin2009 — вывод формулы"))
+    SetCaption((derivation_.subject.empty()
+            ? tr("Kestrin2009 — вывод формулы")
+            : tr("Kestrin2009 — вывод %1").arg(QString::fromStdString(derivation_.subject)))
                    .toStdString());
     laidOutWidth_ = -1;
     Relayout();
