@@ -226,6 +226,32 @@ class ScreenReaderView(unittest.TestCase):
                                         text=True).stdout == "th(2x) = (2·th x) / (1 + th²x)",
                  what="the formula's line on the clipboard")
 
+    def test_6_the_derivation_reads_as_a_document(self):
+        p = self.pyatspi
+        self.desktop.run("xdotool", "key", "--delay", "20", "ctrl+shift+d")
+
+        def document():
+            found = [a for a in self.all(p.ROLE_DOCUMENT_FRAME) if a.name == "вывод формулы"]
+            return found[0] if found else None
+        page = wait_for(document, what="the derivation's document")
+        read = []
+
+        def walk(node):
+            for child in node:
+                if child is None:
+                    continue
+                if child.getRole() == p.ROLE_LABEL:
+                    read.append(child.name)
+                elif child.getRole() == p.ROLE_IMAGE:
+                    read.append("[%s]" % child.name)
+                walk(child)
+        walk(page)
+        self.assertEqual(read[0], "Вывод формулы th(2x)")
+        self.assertIn("1 2 1", read)
+        self.assertIn("[(ch x + sh x)² = ch²x + 2·ch x·sh x + sh²x]", read)
+        self.assertEqual(read[-1], "[th(2x) = (2·th x) / (1 + th²x)]")
+        self.assertTrue(self.find(p.ROLE_TEXT, "x =").getState().contains(p.STATE_EDITABLE))
+
 
 def main():
     global PROGRAM, LAYOUT
