@@ -3,6 +3,7 @@
 // before their form, labels that size themselves, images that get their
 // bitmap at first use, and errors escaping a handler.
 #include "vcl/controls/button.h"
+#include "vcl/controls/edit.h"
 #include "vcl/controls/image.h"
 #include "vcl/controls/label.h"
 #include "vcl/controls/menus.h"
@@ -294,10 +295,10 @@ TEST(Image, GetsAWhiteBitmapOfItsSizeAtFirstUseAndKeepsIt)
     EXPECT_EQ(canvas->Pixels(85, 71), kInvalidColor);
 }
 
-// State: a shown form with an image that has a menu. Action: right clicks on
-// the image, each at once after the one before and at its spot (Qt makes a
-// double click of each second press), the menu closed with Escape between
-// them. Expected: every click opens the menu.
+// State: a shown form with an image that has a menu and an entry, which has
+// its own. Action: right clicks on each, each at once after the one before
+// and at its spot (Qt makes a double click of each second press), the menu
+// closed with Escape between them. Expected: every click opens a menu.
 TEST(PopupMenu, EveryRightClickOpensItHoweverSoonAfterTheLast)
 {
     TForm form;
@@ -309,18 +310,26 @@ TEST(PopupMenu, EveryRightClickOpensItHoweverSoonAfterTheLast)
     item->SetCaption("item");
     menu.Add(item);
     image->SetPopupMenu(&menu);
+    auto* edit = new TEdit(&form);
+    edit->SetBounds(80, 10, 60, 21);
     form.Show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(form.Window()));
     QWindow* window = form.Window()->windowHandle();
-    const QPoint onImage = form.ClientWidget()->mapTo(form.Window(), QPoint(30, 20));
-    for (int click = 1; click <= 4; ++click) {
-        SCOPED_TRACE(click);
-        QTest::mouseClick(window, Qt::RightButton, {}, onImage);
-        ASSERT_TRUE(menu.Menu()->isVisible());
-        QTest::keyClick(menu.Menu(), Qt::Key_Escape);
-        ASSERT_FALSE(menu.Menu()->isVisible());
-        // QTest keeps its clicks a double-click interval apart: the next comes at once.
-        QTest::lastMouseTimestamp -= QTest::mouseDoubleClickInterval;
+    for (const TControl* control :
+        { static_cast<TControl*>(image), static_cast<TControl*>(edit) }) {
+        SCOPED_TRACE(control == image ? "the image" : "the entry");
+        const QPoint at = form.ClientWidget()->mapTo(
+            form.Window(), QPoint(control->Left() + 10, control->Top() + 10));
+        for (int click = 1; click <= 4; ++click) {
+            SCOPED_TRACE(click);
+            QTest::mouseClick(window, Qt::RightButton, {}, at);
+            QWidget* opened = QApplication::activePopupWidget();
+            ASSERT_NE(qobject_cast<QMenu*>(opened), nullptr);
+            QTest::keyClick(opened, Qt::Key_Escape);
+            ASSERT_EQ(QApplication::activePopupWidget(), nullptr);
+            // QTest keeps its clicks a double-click interval apart: the next comes at once.
+            QTest::lastMouseTimestamp -= QTest::mouseDoubleClickInterval;
+        }
     }
 }
 

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "vcl/controls/classic_line_edit.h"
 
+#include "vcl/controls/opening_press.h"
+
 #include <QContextMenuEvent>
 #include <QKeyEvent>
 #include <QMenu>
@@ -92,6 +94,7 @@ void ClassicLineEdit::contextMenuEvent(QContextMenuEvent* event)
 {
     QMenu* menu = createStandardContextMenu();
     menu->setAttribute(Qt::WA_DeleteOnClose);
+    KeepOpenPastItsOpeningPress(menu);
     for (QAction* action : menu->actions()) {
         if (action->text().startsWith(QLineEdit::tr("&Redo"))) {
             menu->removeAction(action);

@@ -3,55 +3,14 @@
 
 #include "vcl/controls/control_parent.h"
 #include "vcl/controls/latin_shortcuts.h"
+#include "vcl/controls/opening_press.h"
 
 #include <QAction>
-#include <QEvent>
 #include <QKeySequence>
 #include <QMenu>
 #include <QWidget>
 
 namespace vcl {
-namespace {
-
-// Qt takes a press that comes soon after the last one, at the same spot, for
-// the second of a double click: it opens the menu as any right press does,
-// and then hands the double click to whatever has the mouse by then, the
-// menu just opened, which takes it for a press at its corner (or outside it)
-// and closes. So a double click that reaches a menu before any press of its
-// own is the press that opened it, and is dropped.
-class OpeningPressFilter final : public QObject {
-public:
-    using QObject::QObject;
-
-protected:
-    bool eventFilter(QObject*, QEvent* event) override
-    {
-        switch (event->type()) {
-        case QEvent::Show:
-            opening_ = true;
-            break;
-        case QEvent::MouseButtonPress:
-        case QEvent::Hide:
-            opening_ = false;
-            break;
-        case QEvent::MouseButtonDblClick:
-            if (opening_) {
-                opening_ = false;
-                return true;
-            }
-            break;
-        default:
-            break;
-        }
-        return false;
-    }
-
-private:
-    bool opening_ = false;  // shown, and no press has reached it since
-};
-
-}  // namespace
-
 TShortCut ShortCut(char key, TShiftState shift)
 {
     int combination = key;
@@ -130,7 +89,7 @@ void TMenuItem::Click()
 TPopupMenu::TPopupMenu(ControlParent* owner)
     : owner_(owner), menu_(new QMenu(owner ? owner->ClientWidget() : nullptr))
 {
-    menu_->installEventFilter(new OpeningPressFilter(menu_));
+    KeepOpenPastItsOpeningPress(menu_);
 }
 
 TPopupMenu::~TPopupMenu()
