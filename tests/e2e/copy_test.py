@@ -248,22 +248,8 @@ class ProgramOnADesktop:
         """Opens the formula area's menu with the right button and clicks
         the item in the middle of its bounds, as the layout file has them,
         scaled to the menu's size on the screen."""
-        patience = [1]
-
-        def opened():
-            # Qt drops a press that comes just after a menu closed: press again,
-            # unless a slow menu has opened meanwhile (a press on it would
-            # choose an item), and wait longer each time.
-            menu = self.menu_window()
-            if menu:
-                return menu
-            self.click((FORMULA.left + 100, FORMULA.top + 50), button=3)
-            try:
-                return self.desktop.wait_for(self.menu_window, patience[0])
-            except AssertionError:
-                patience[0] *= 2
-                return None
-        menu = self.desktop.wait_for(opened, what="the menu to open", program=self.program)
+        self.click((FORMULA.left + 100, FORMULA.top + 50), button=3)
+        menu = self.desktop.wait_for(self.menu_window, what="the menu to open", program=self.program)
         geometry = self.desktop.run("xdotool", "getwindowgeometry", menu)
         width, height = map(int, geometry.split("Geometry:")[1].split()[0].split("x"))
         x, y = item.bounds.centre

@@ -4,8 +4,9 @@
 entry, by Ctrl+V and through the entry's own menu, from a clipboard owner
 that sends it in pieces (xclip sends a text that large by INCR): the program
 stays up, draws the number the paste starts with at the next press, and its
-peak memory stays under 1 GB. Twenty right clicks on the formula area, each
-as soon as the menu before it has closed: every one opens the menu.
+peak memory stays under 1 GB. Twenty right clicks on the formula area and
+twenty on the entry, each as soon as the menu before it has closed: every one
+opens the menu.
 
     rough_use_test.py --program build/kestrin2009 --layout build/e2e-layout.json
 """
@@ -108,19 +109,20 @@ class RoughUse(unittest.TestCase):
                 self.press_ch(shown=ch7, after="a paste by " + way)
         self.assertLess(self.peak_memory(), MOST_MEMORY)
 
-    def test_every_right_click_on_the_formula_opens_its_menu(self):
-        self.press_ch()  # under the cover the area has no menu
-        x, y = LAYOUT["Image1"].centre
-        for click in range(1, RIGHT_CLICKS + 1):
-            self.desktop.click(self.window, x, y, button=3)
-            try:
-                self.desktop.wait_for(self.menu_open, MENU_PATIENCE, "the menu")
-            except AssertionError:
-                self.fail("right click %d of %d opened no menu" % (click, RIGHT_CLICKS))
-            self.alive()
-            self.desktop.run("xdotool", "key", "Escape")
-            self.desktop.wait_for(lambda: not self.menu_open(), what="the menu to close")
-        self.alive()
+    def test_every_right_click_opens_a_menu(self):
+        self.press_ch()  # under the cover the formula area has no menu
+        for place in ("Image1", "Edit1"):  # the formula area's menu, the entry's own
+            x, y = LAYOUT[place].centre
+            for click in range(1, RIGHT_CLICKS + 1):
+                self.desktop.click(self.window, x, y, button=3)
+                try:
+                    self.desktop.wait_for(self.menu_open, MENU_PATIENCE, "the menu")
+                except AssertionError:
+                    self.fail("right click %d of %d on %s opened no menu"
+                              % (click, RIGHT_CLICKS, place))
+                self.alive()
+                self.desktop.run("xdotool", "key", "Escape")
+                self.desktop.wait_for(lambda: not self.menu_open(), what="the menu to close")
 
 
 def main():
