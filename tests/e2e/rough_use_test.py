@@ -34,10 +34,6 @@ class RoughUse(unittest.TestCase):
         self.program = launch(self.addCleanup, [ARGS.program], env=self.desktop.env())
         self.window = self.desktop.find_window("^Kestrin2009$")
 
-    def alive(self, after=None):
-        self.assertIsNone(self.program.poll(),
-                          "the program ended" + (" after " + after if after else ""))
-
     def windows(self):
         """The program's mapped windows: its own, and a menu while one is open."""
         out = self.desktop.run("xdotool", "search", "--onlyvisible", "--pid",
@@ -45,7 +41,7 @@ class RoughUse(unittest.TestCase):
         return out.split()
 
     def menu_open(self):
-        return self.program.poll() is not None or len(self.windows()) > 1
+        return len(self.windows()) > 1
 
     def formula(self):
         area = LAYOUT["Image1"]
@@ -58,10 +54,8 @@ class RoughUse(unittest.TestCase):
         before = self.formula()
         self.desktop.click(self.window, *LAYOUT["Button1"].centre)
         self.desktop.wait_for(
-            lambda: self.program.poll() is not None or
-            (self.formula() == shown if shown else self.formula() != before),
-            what="the formula drawn" + (" after " + after if after else ""))
-        self.alive(after)
+            lambda: self.formula() == shown if shown else self.formula() != before,
+            what="the formula drawn" + (" after " + after if after else ""), program=self.program)
         return self.formula()
 
     def set_entry(self, text):
@@ -87,16 +81,15 @@ class RoughUse(unittest.TestCase):
             owner = launch(self.addCleanup, ["xclip", "-quiet", "-selection", "clipboard",
                                              "-in", line.name], env=self.desktop.env())
             self.desktop.wait_for(
-                lambda: owner.poll() is not None or "UTF8_STRING" in self.desktop.run(
+                lambda: "UTF8_STRING" in self.desktop.run(
                     "xclip", "-selection", "clipboard", "-out", "-target", "TARGETS", check=False),
-                what="xclip to own the clipboard")
-            self.assertIsNone(owner.poll(), "xclip ended")
+                what="xclip to own the clipboard", program=owner)
             entry = LAYOUT["Edit1"].centre
 
             def by_the_menu():
                 self.desktop.click(self.window, *entry, button=3)
-                self.desktop.wait_for(self.menu_open, MENU_PATIENCE, "the entry's menu")
-                self.alive()
+                self.desktop.wait_for(self.menu_open, MENU_PATIENCE, "the entry's menu",
+                                      program=self.program)
                 self.desktop.run("xdotool", "key", "Cyrillic_es")  # "В&ставить"
             ways = [("Ctrl+V", lambda: self.desktop.key(self.window, "ctrl+v")),
                     ("the entry's menu", by_the_menu)]
@@ -116,13 +109,14 @@ class RoughUse(unittest.TestCase):
             for click in range(1, RIGHT_CLICKS + 1):
                 self.desktop.click(self.window, x, y, button=3)
                 try:
-                    self.desktop.wait_for(self.menu_open, MENU_PATIENCE, "the menu")
-                except AssertionError:
-                    self.fail("right click %d of %d on %s opened no menu"
-                              % (click, RIGHT_CLICKS, place))
-                self.alive()
+                    self.desktop.wait_for(self.menu_open, MENU_PATIENCE, "the menu",
+                                          program=self.program)
+                except AssertionError as error:
+                    self.fail("right click %d of %d on %s opened no menu (%s)"
+                              % (click, RIGHT_CLICKS, place, error))
                 self.desktop.run("xdotool", "key", "Escape")
-                self.desktop.wait_for(lambda: not self.menu_open(), what="the menu to close")
+                self.desktop.wait_for(lambda: not self.menu_open(), what="the menu to close",
+                                      program=self.program)
 
 
 def main():
