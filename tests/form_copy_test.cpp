@@ -10,12 +10,14 @@
 #include "ui/form1_areas.h"
 #include "ui/formula_menu.h"
 #include "ui/formula_picture.h"
+#include "vcl/controls/clipboard.h"
 #include "vcl/controls/menus.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
+#include <QKeySequence>
 #include <QMenu>
 #include <QMimeData>
 #include <QRegularExpression>
@@ -156,20 +158,23 @@ TEST_F(MainFormTest, EachItemCopiesTheWholeFormulaOfTheLastPress)
         SCOPED_TRACE(row.name);
         QApplication::clipboard()->clear();
         Form1->PopupMenu1->Items(int(i))->Click();
-        EXPECT_EQ(
-            ClipboardFormats(), std::set<std::string>(row.formats.begin(), row.formats.end()));
+        std::set<std::string> offered;
+        for (const char* format : row.formats)
+            offered.insert(PlatformFormat(format).toStdString());
+        EXPECT_EQ(ClipboardFormats(), offered);
         const QMimeData* data = QApplication::clipboard()->mimeData();
-        for (const char* format : row.formats) {
+        for (const char* rowFormat : row.formats) {
+            const QString format = PlatformFormat(rowFormat);
             if (data->hasImage())
                 continue;
             // LibreOffice's formula object is made of the MathML.
-            if (format == std::string(odf::kEmbedSourceFormat)) {
+            if (rowFormat == std::string(odf::kEmbedSourceFormat)) {
                 EXPECT_EQ(data->data(format).toStdString(),
                     odf::FormulaPackage(data->data(row.formats[0]).toStdString()));
-            } else if (format == std::string(odf::kObjectDescriptorFormat)) {
+            } else if (rowFormat == std::string(odf::kObjectDescriptorFormat)) {
                 EXPECT_EQ(data->data(format).toStdString(), odf::FormulaObjectDescriptor());
             } else {
-                EXPECT_EQ(data->data(format), data->data(row.formats[0])) << format;
+                EXPECT_EQ(data->data(format), data->data(row.formats[0])) << rowFormat;
             }
         }
     }
@@ -187,8 +192,8 @@ TEST_F(MainFormTest, EachItemCopiesTheWholeFormulaOfTheLastPress)
 
 // State: th pressed. Action: each shortcut of each row pressed with the
 // focus on each control of the window. Expected: it runs its item from
-// every control, but for Ctrl+C in the entry, which copies the entry's own
-// selection.
+// every control, but for the desktop's copy keys (Ctrl+C, Ctrl+Insert) in
+// the entry, which copy the entry's own selection.
 TEST_F(MainFormTest, EveryShortcutRunsItsItemFromEveryControl)
 {
     Show();
@@ -206,7 +211,8 @@ TEST_F(MainFormTest, EveryShortcutRunsItsItemFromEveryControl)
             for (TWinControl* control : controls) {
                 SCOPED_TRACE(testing::Message() << row.name << ", " << text << ", "
                                                 << control->Widget()->metaObject()->className());
-                const bool entrysOwn = control == Form1->Edit1 && std::string(text) == "Ctrl+C";
+                const bool entrysOwn = control == Form1->Edit1
+                    && QKeySequence::keyBindings(QKeySequence::Copy).contains(QKeySequence(key));
                 runs = 0;
                 control->Widget()->setFocus();
                 QTest::keyClick(control->Widget(), key.key(), key.keyboardModifiers());
@@ -214,6 +220,60 @@ TEST_F(MainFormTest, EveryShortcutRunsItsItemFromEveryControl)
             }
         }
         item->OnClick = handler;
+    }
+}
+
+// The menu key as the window system reports it: a request for a menu from
+// the keyboard, to the widget with the focus, at its middle.
+void PressMenuKey(QWidget* focus)
+{
+    const QPoint at = focus->rect().center();
+    QContextMenuEvent request(QContextMenuEvent::Keyboard, at, focus->mapToGlobal(at));
+    QApplication::sendEvent(focus, &request);
+}
+
+void PressShiftF10(QWidget* focus) { QTest::keyClick(focus, Qt::Key_F10, Qt::ShiftModifier); }
+
+// State: the cover on, then th pressed. Action: the menu key and Shift+F10
+// with the focus on each button, on the scroll bar and in the entry.
+// Expected: nothing under the cover; then the formula area's menu, on the
+// area, from every button and the scroll bar; the entry's own menu in the
+// entry.
+TEST_F(MainFormTest, TheMenuKeyOpensTheFormulaMenuFromTheButtonsAndTheScrollBar)
+{
+    Show();
+    const std::initializer_list<TWinControl*> controls = { Form1->Button1, Form1->Button2,
+        Form1->Button3, Form1->Button4, Form1->ScrollBar1, Form1->Edit1 };
+    const std::pair<const char*, void (*)(QWidget*)> keys[]
+        = { { "menu key", PressMenuKey }, { "Shift+F10", PressShiftF10 } };
+    for (const bool covered : { true, false }) {
+        if (!covered)
+            Click(Form1->Button3);
+        for (TWinControl* control : controls) {
+            for (const auto& [name, press] : keys) {
+                SCOPED_TRACE(testing::Message() << control->Widget()->metaObject()->className()
+                                                << ", " << name << ", covered " << covered);
+                Form1->PopupMenu1->SetPopupComponent(nullptr);
+                control->Widget()->setFocus();
+                press(control->Widget());
+                QWidget* popup = QApplication::activePopupWidget();
+                const bool formulaMenu = control != Form1->Edit1 && !covered;
+                EXPECT_EQ(MenuOpen(), formulaMenu);
+                if (formulaMenu) {
+                    EXPECT_EQ(Form1->PopupMenu1->PopupComponent(), Form1->Image1);
+                    EXPECT_EQ(Form1->PopupMenu1->Menu()->pos(),
+                        Form1->ClientWidget()->mapToGlobal(
+                            QPoint(kFormulaArea.left, kFormulaArea.top)));
+                }
+                if (control == Form1->Edit1) {
+                    EXPECT_NE(popup, nullptr) << "the entry's own menu";
+                    EXPECT_NE(popup, Form1->PopupMenu1->Menu());
+                }
+                if (popup)
+                    popup->close();
+                CloseMenu();
+            }
+        }
     }
 }
 

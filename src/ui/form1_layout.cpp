@@ -134,6 +134,8 @@ void TForm1::CreateFormulaMenu()
             this->*row.field = item;
     }
     Image1->SetPopupMenu(PopupMenu1);
+    // From the buttons and the scroll bar too, for those who use the keyboard.
+    SetKeyboardMenuControl(Image1);
 }
 
 void TForm1::WireEvents()

@@ -16,7 +16,8 @@ std::span<const FormulaMenuRow> FormulaMenu()
     static const FormulaMenuRow rows[] = {
         { .name = "CopyFormula1",
             .caption = QT_TRANSLATE_NOOP("TForm1", "Копировать формулу"),
-            .shortCuts = { "Ctrl+C" },
+            // The desktop's two copy keys (Qt's QKeySequence::Copy).
+            .shortCuts = { "Ctrl+C", "Ctrl+Ins" },
             .onClick = &TForm1::CopyWrittenClick,
             .field = &TForm1::CopyFormula1,
             .write = notation::PlainText,

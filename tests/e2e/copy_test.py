@@ -4,8 +4,9 @@
 back from the X clipboard with xclip while the program runs (an X clipboard
 lives as long as its owner). Each copy item of the formula area's menu (as
 the layout file lists them) chosen with the mouse and by its shortcuts,
-Ctrl+C on a button and on the scroll bar in the US and the Russian layout,
-the entry's own Ctrl+C, nothing under the cover nor after a press with an
+Ctrl+C and Ctrl+Insert on a button and on the scroll bar in the US and the
+Russian layout, the menu opened there by the menu key and Shift+F10, the
+entry's own Ctrl+C and Ctrl+Insert, nothing under the cover nor after a press with an
 empty entry, the MathML pasted by LibreOffice Writer as a formula object, and
 the picture at 100 % and 200 %: its PNG's resolution tag, its SVG drawn by
 rsvg-convert without fonts against the PNG.
@@ -47,7 +48,8 @@ X_TARGETS = {"text/plain": "UTF8_STRING"}
 OFFICE_FORMATS = "application/x-openoffice-"
 EMBED_SOURCE = "application/x-openoffice-embed-source-xml"
 # xdotool's names of the keys a shortcut's text names, where they differ.
-KEYSYMS = {"+": "plus", "=": "equal", "-": "minus", "Num++": "KP_Add", "Num+-": "KP_Subtract"}
+KEYSYMS = {"+": "plus", "=": "equal", "-": "minus", "Num++": "KP_Add", "Num+-": "KP_Subtract",
+           "Ins": "Insert"}
 
 
 def take_layout(path):
@@ -388,10 +390,24 @@ class CopyOut(ProgramOnADesktop, unittest.TestCase):
         self.assertEqual(self.clipboard.changed(), self.ch20["text"])
 
     def test_04_ctrl_c_on_a_button_and_on_the_scroll_bar(self):
-        self.click(CH_BUTTON)  # the focus on the button
-        self.ctrl_c_copies_the_line("ctrl+c")
-        self.click(SCROLL_RIGHT_ARROW)  # and on the scroll bar
-        self.ctrl_c_copies_the_line("ctrl+c")
+        for copy in ("ctrl+c", "ctrl+Insert"):
+            self.click(CH_BUTTON)  # the focus on the button
+            self.ctrl_c_copies_the_line(copy)
+            self.click(SCROLL_RIGHT_ARROW)  # and on the scroll bar
+            self.ctrl_c_copies_the_line(copy)
+
+    def test_04b_the_menu_key_and_shift_f10_open_the_menu_from_a_button_and_the_scroll_bar(self):
+        latex = next(item for item in ITEMS if item.name == "CopyLatex1")
+        downs = ITEMS.index(latex) + 1  # Down from no item chosen to the first, and on
+        for focus, key in ((CH_BUTTON, "Menu"), (SCROLL_RIGHT_ARROW, "shift+F10")):
+            with self.subTest(key=key):
+                self.click(focus)
+                self.clipboard.put_sentinel()
+                self.keys(key)
+                self.desktop.wait_for(self.menu_window, what=f"the menu opened by {key}")
+                self.keys(*["Down"] * downs, "Return")
+                self.assertEqual(self.clipboard.changed(), self.copied[latex.name])
+                self.desktop.wait_for(lambda: self.visible_windows() == 1, what="the menu closed")
 
     def entry_copies_its_own_text(self, select_all, copy):
         self.clipboard.put_sentinel()
@@ -401,6 +417,7 @@ class CopyOut(ProgramOnADesktop, unittest.TestCase):
 
     def test_05_the_entry_keeps_its_own_ctrl_c(self):
         self.entry_copies_its_own_text("ctrl+a", "ctrl+c")
+        self.entry_copies_its_own_text("ctrl+a", "ctrl+Insert")
 
     def test_06_in_the_russian_layout_the_key_giving_es_is_ctrl_c(self):
         self.desktop.run("setxkbmap", "ru")

@@ -22,10 +22,6 @@ void TClipboard::SetAsText(const std::string& text)
     QGuiApplication::clipboard()->setText(QString::fromStdString(text));
 }
 
-namespace {
-
-// A MIME type that names its format on Windows (windows_formatname="...")
-// is offered there as that registered clipboard format; elsewhere as itself.
 QString PlatformFormat(const std::string& type)
 {
 #if defined(Q_OS_WIN)
@@ -39,6 +35,8 @@ QString PlatformFormat(const std::string& type)
 #endif
     return QString::fromStdString(type);
 }
+
+namespace {
 
 void AddFormats(QMimeData& data, const std::vector<std::pair<std::string, std::string>>& formats)
 {

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <QString>
+
 #include <string>
 #include <utility>
 #include <vector>
@@ -30,5 +32,10 @@ public:
 };
 
 TClipboard* Clipboard();
+
+// The MIME type Qt offers a format as here: one that names its format on
+// Windows (windows_formatname="...") is that registered clipboard format
+// there (application/x-qt-windows-mime;value="..."); elsewhere it is itself.
+QString PlatformFormat(const std::string& type);
 
 }  // namespace vcl

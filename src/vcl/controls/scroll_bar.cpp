@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "vcl/controls/scroll_bar.h"
 
+#include <QContextMenuEvent>
 #include <QKeyEvent>
 #include <QScrollBar>
 
@@ -14,6 +15,15 @@ public:
     ScrollBarWidget() : QScrollBar(Qt::Horizontal) { }
 
 protected:
+    // The menu key leaves Qt's scrolling menu to the mouse and asks the form.
+    void contextMenuEvent(QContextMenuEvent* event) override
+    {
+        if (event->reason() == QContextMenuEvent::Keyboard)
+            event->ignore();
+        else
+            QScrollBar::contextMenuEvent(event);
+    }
+
     void keyPressEvent(QKeyEvent* event) override
     {
         switch (event->key()) {

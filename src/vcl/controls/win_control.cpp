@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "vcl/controls/win_control.h"
 
+#include "vcl/controls/menu_keys.h"
 #include "vcl/raster/font_face.h"
 
 #include <QWidget>
@@ -15,6 +16,7 @@ TWinControl::TWinControl(ControlParent* parent, QWidget* widget) : TControl(pare
     }
     widget_->setFont(ResolveFontFace(*Font()).font);
     widget_->show();
+    WatchShiftF10();
 }
 
 TWinControl::~TWinControl()

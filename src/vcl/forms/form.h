@@ -56,6 +56,12 @@ public:
 
     TWinControl* ActiveControl() const { return activeControl_; }
     void SetActiveControl(TWinControl* control);
+    // The control whose menu the menu key and Shift+F10 open from a windowed
+    // control that has no menu of its own (an entry keeps its own), at the
+    // control's top-left, as a right click there would: none where another
+    // control without a menu covers it.
+    TControl* KeyboardMenuControl() const { return keyboardMenuControl_; }
+    void SetKeyboardMenuControl(TControl* control) { keyboardMenuControl_ = control; }
 
     bool Visible() const;
     void Show();
@@ -153,6 +159,7 @@ private:
     double pixelRatio_ = 1;
     std::vector<std::function<void()>> afterFirstPaint_;
     TWinControl* activeControl_ = nullptr;
+    TControl* keyboardMenuControl_ = nullptr;
     std::vector<TGraphicControl*> graphicControls_;  // in creation order
     std::vector<TWinControl*> winControls_;  // in creation order
 };

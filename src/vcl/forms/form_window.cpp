@@ -71,19 +71,33 @@ void FormClient::mouseMoveEvent(QMouseEvent* event)
 
 // The control painted last at the point is the one under the pointer: a
 // control without a menu of its own (the cover) opens none for what it hides.
-void FormClient::contextMenuEvent(QContextMenuEvent* event)
+bool FormClient::OpenMenuAt(const QPoint& at)
 {
     const std::vector<TGraphicControl*>& controls = GraphicControls();
     for (auto control = controls.rbegin(); control != controls.rend(); ++control) {
-        if (!(*control)->Visible() || !(*control)->BoundsRect().contains(event->pos()))
+        if (!(*control)->Visible() || !(*control)->BoundsRect().contains(at))
             continue;
         if (TPopupMenu* menu = (*control)->PopupMenu()) {
+            const QPoint global = mapToGlobal(at);
             menu->SetPopupComponent(*control);
-            menu->Popup(event->globalPos().x(), event->globalPos().y());
+            menu->Popup(global.x(), global.y());
         }
+        return true;
+    }
+    return false;
+}
+
+// A request from the keyboard reaches here from a windowed control that
+// took none for itself: it opens the form's keyboard menu, wherever the focus is.
+void FormClient::contextMenuEvent(QContextMenuEvent* event)
+{
+    if (event->reason() == QContextMenuEvent::Keyboard) {
+        if (TControl* control = form_.KeyboardMenuControl(); control && control->Visible())
+            OpenMenuAt(control->BoundsRect().topLeft());
         return;
     }
-    QWidget::contextMenuEvent(event);
+    if (!OpenMenuAt(event->pos()))
+        QWidget::contextMenuEvent(event);
 }
 
 void FormClient::resizeEvent(QResizeEvent* event)

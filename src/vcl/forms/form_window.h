@@ -28,6 +28,10 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    // Opens the menu of the control under `at`, in client coordinates;
+    // false where there is no control.
+    bool OpenMenuAt(const QPoint& at);
+
     TForm& form_;
 };
 
