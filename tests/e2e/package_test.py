@@ -17,6 +17,7 @@ import subprocess
 import sys
 import tempfile
 import unittest
+import xml.etree.ElementTree as ET
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from desktop import Desktop, Weston, stop, texts_clear_their_neighbours  # noqa: E402
@@ -27,6 +28,11 @@ ICON_SIZES = (32, 48, 64, 128, 256)  # in the icon theme
 WINDOW_ICON_SIZES = (32, 48, 64, 128)  # in the window's icon
 HICOLOR = "share/icons/hicolor"
 METAINFO = "share/metainfo/org.kestrin2009.kestrin2009.metainfo.xml"
+
+
+def names(relations):
+    """The package names of a Depends-like field."""
+    return {part.split()[0] for part in relations.replace("|", ",").split(",") if part.strip()}
 
 
 def run(*args, **kw):
@@ -66,6 +72,15 @@ class InstallTree(unittest.TestCase):
             catalogue = f.read()
         self.assertIn("<id>org.kestrin2009.kestrin2009</id>", catalogue, report)
         self.assertIn('<launchable type="desktop-id">kestrin2009.desktop</launchable>', catalogue)
+        # A Russian program described in Russian too, and its developer named.
+        metainfo = ET.parse(os.path.join(self.usr, METAINFO)).getroot()
+        ru = "{http://www.w3.org/XML/1998/namespace}lang"
+        for path in ("name", "summary", "description/p", "developer/name", "developer_name"):
+            texts = {e.get(ru): e.text.strip() for e in metainfo.findall(path)}
+            self.assertEqual(set(texts), {None, "ru"}, path)
+            if path != "name":  # the program's name is the same in Russian
+                self.assertRegex(texts["ru"], "[а-я]", path)
+        self.assertEqual(metainfo.find("developer").get("id"), "org.kestrin2009")
         for size in (64, 128):  # the sizes the software centres show
             self.assertIn('<icon type="cached" width="%d" height="%d">' % (size, size), catalogue)
             self.assertTrue(os.path.isfile(os.path.join(
@@ -84,10 +99,14 @@ class DebianPackage(unittest.TestCase):
         cls.deb = os.path.join(cls.work, debs[0])
 
     def test_dependencies_come_from_the_linked_libraries(self):
-        depends = run("dpkg-deb", "-f", self.deb, "Depends")
+        depends = names(run("dpkg-deb", "-f", self.deb, "Depends"))
         for package in ("libqt6widgets6", "libqt6gui6", "libqt6core6", "libc6", "qt6-qpa-plugins",
-                        "qt6-translations-l10n"):
+                        "fonts-liberation2"):
             self.assertIn(package, depends)
+        # Qt's translations only put the entry's context menu into Russian.
+        self.assertNotIn("qt6-translations-l10n", depends)
+        self.assertEqual(names(run("dpkg-deb", "-f", self.deb, "Recommends")),
+                         {"qt6-wayland", "qt6-translations-l10n"})
 
     def test_the_menu_entry_starts_the_program_with_its_icon(self):
         root = os.path.join(self.work, "root")
@@ -113,7 +132,7 @@ class DebianPackage(unittest.TestCase):
             finally:
                 stop(program)
 
-    def test_a_renamed_program_keeps_its_menu_entrys_name_on_wayland(self):
+    def test_a_renamed_program_keeps_its_name_and_title_on_wayland(self):
         root = os.path.join(self.work, "renamed")
         run("dpkg-deb", "-x", self.deb, root)
         program = os.path.join(root, "usr", "bin", "hyperbolic")
@@ -129,8 +148,16 @@ class DebianPackage(unittest.TestCase):
             finally:
                 stop(started)
         log = log.read_text()
-        app_ids = [line.split("set_app_id", 1)[1] for line in log.splitlines() if "set_app_id" in line]
-        self.assertEqual(app_ids, ['("kestrin2009")'], log[-2000:])
+        def sent(request):
+            return [line.split(request, 1)[1] for line in log.splitlines() if request + "(" in line]
+        self.assertEqual(sent("set_app_id"), ['("kestrin2009")'], log[-2000:])
+        self.assertEqual(sent("set_title"), ['("Kestrin2009")'], log[-2000:])
+        # And the manual says what the title is.
+        manual = run("man", "-l", os.path.join(root, "usr/share/man/man1/kestrin2009.1.gz"),
+                     env=dict(os.environ, MANWIDTH="1000"))
+        said = [line for line in manual.splitlines() if "title" in line]
+        self.assertTrue(said and all("title is Kestrin2009," in " ".join(l.split()) for l in said),
+                        said)
 
 
 def main():

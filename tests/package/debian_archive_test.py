@@ -2,13 +2,17 @@
 # SPDX-License-Identifier: MIT
 """The Debian package as the archive's own checkers take it, built twice by
 tools/build-deb from two copies of the tree in two folders of different
-depths, copied at different times: the same bytes both times, lintian
---pedantic with no error and no warning, and hardening-check finding the
-features Debian's compiler flags turn on.
+depths, copied at different times, the second under a umask of 077: the same
+bytes both times, lintian --pedantic with no error and no warning, and
+hardening-check finding the features Debian's compiler flags turn on. And the
+source package in debian/, built by dpkg-buildpackage from a third copy as a
+sponsor builds it: lintian content with its .dsc, .changes and .deb, and the
+same files in its package as in tools/build-deb's.
 
     debian_archive_test.py --source .
 """
 import argparse
+import hashlib
 import os
 import pathlib
 import shutil
@@ -41,49 +45,99 @@ def copy_tree(source, target):
             pass  # gone since it was listed: a test running beside this one made it for a moment
 
 
-class DebianArchive(unittest.TestCase):
-    @classmethod
-    def setUpClass(cls):
-        cls.work = tempfile.mkdtemp(prefix="kestrin-deb-")
-        cls.addClassCleanup(shutil.rmtree, cls.work, ignore_errors=True)
-        env = dict(os.environ, SOURCE_DATE_EPOCH=run(
-            "git", "-C", ARGS.source, "log", "-1", "--format=%ct").stdout.strip())
-        # The two builds run side by side, each on half the processors.
-        env.setdefault("CMAKE_BUILD_PARALLEL_LEVEL", str(max(1, (os.cpu_count() or 2) // 2)))
-        builds = []
-        for tree in ("one/kestrin2009", "second/copy/of/the/tree"):
-            top = os.path.join(cls.work, tree)
-            copy_tree(ARGS.source, top)
-            out = os.path.join(cls.work, tree.split("/")[0] + "-deb")
-            builds.append(subprocess.Popen(
-                [os.path.join(top, "tools", "build-deb"), out], env=env,
-                stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True))
-        logs = [build.communicate(timeout=900)[0] for build in builds]
-        for build, log in zip(builds, logs):
-            assert build.returncode == 0, "tools/build-deb failed:\n" + log
-        cls.debs = [log.strip().splitlines()[-1] for log in logs]
+VERSION = "1.0.0"
+WORK = None
+DEBS = []  # tools/build-deb's two packages
+SOURCE_BUILD = None  # the folder dpkg-buildpackage left its files in
 
-    def test_two_builds_in_two_folders_are_the_same_bytes(self):
-        first, second = (pathlib.Path(deb).read_bytes() for deb in self.debs)
+
+def export(source, parent):
+    """A source package's folder and its upstream tarball (the tree without
+    debian/), as dpkg-source wants them side by side."""
+    top = os.path.join(parent, "kestrin2009-" + VERSION)
+    copy_tree(source, top)
+    run("tar", "-C", parent, "--exclude", "kestrin2009-%s/debian" % VERSION, "-cJf",
+        os.path.join(parent, "kestrin2009_%s.orig.tar.xz" % VERSION), "kestrin2009-" + VERSION)
+    return top
+
+
+def setUpModule():
+    global WORK, SOURCE_BUILD
+    WORK = tempfile.mkdtemp(prefix="kestrin-deb-")
+    unittest.addModuleCleanup(shutil.rmtree, WORK, ignore_errors=True)
+    env = dict(os.environ, SOURCE_DATE_EPOCH=run(
+        "git", "-C", ARGS.source, "log", "-1", "--format=%ct").stdout.strip())
+    # The three builds run side by side: the source package's, which builds
+    # and runs the unit tests too, on half the processors, the others on a
+    # quarter each.
+    cpus = os.cpu_count() or 4
+    jobs = str(max(1, cpus // 2))
+    env.setdefault("CMAKE_BUILD_PARALLEL_LEVEL", str(max(1, cpus // 4)))
+    builds = []
+    for tree, umask in (("one/kestrin2009", 0o022), ("second/copy/of/the/tree", 0o077)):
+        top = os.path.join(WORK, tree)
+        old = os.umask(umask)  # the tree too as such a user's clone would be
+        try:
+            copy_tree(ARGS.source, top)
+        finally:
+            os.umask(old)
+        out = os.path.join(WORK, tree.split("/")[0] + "-deb")
+        builds.append(("tools/build-deb", subprocess.Popen(
+            [os.path.join(top, "tools", "build-deb"), out], env=env, umask=umask,
+            stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True)))
+    SOURCE_BUILD = os.path.join(WORK, "source")
+    builds.append(("dpkg-buildpackage", subprocess.Popen(
+        ["dpkg-buildpackage", "-us", "-uc", "-j" + jobs], cwd=export(ARGS.source, SOURCE_BUILD),
+        env=env, stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True)))
+    logs = [build.communicate(timeout=900)[0] for _, build in builds]
+    for (name, build), log in zip(builds, logs):
+        assert build.returncode == 0, "%s failed:\n%s" % (name, log[-6000:])
+    DEBS.extend(log.strip().splitlines()[-1] for log in logs[:2])
+
+
+def files_of(deb, root):
+    """Every entry of a package: its mode and, but for programs (which hold
+    their build's paths), a digest of its bytes."""
+    run("dpkg-deb", "-x", deb, root)
+    entries = {}
+    for folder, dirs, files in os.walk(root):
+        for name in dirs + files:
+            path = os.path.join(folder, name)
+            mode = oct(os.lstat(path).st_mode)
+            digest = None
+            if name in files:
+                data = pathlib.Path(path).read_bytes()
+                digest = "program" if data.startswith(b"\x7fELF") else hashlib.sha256(data).hexdigest()
+            entries[os.path.relpath(path, root)] = (mode, digest)
+    return entries
+
+
+def lintian_has_only_what_every_initial_upload_has(test, path):
+    """lintian --pedantic with no error and no warning but one: a first upload
+    to Debian closes the bug that asked for the package, and there is none."""
+    result = run("lintian", "--pedantic", "--info", path, check=False)
+    tags = [line.split()[2] for line in result.stdout.splitlines() if line[:2] in ("E:", "W:")]
+    test.assertEqual(tags, ["initial-upload-closes-no-bugs"], result.stdout)
+    print(result.stdout, file=sys.stderr)
+
+
+class BuiltByTheScript(unittest.TestCase):
+    def test_two_builds_in_two_folders_under_two_umasks_are_the_same_bytes(self):
+        first, second = (pathlib.Path(deb).read_bytes() for deb in DEBS)
         if first != second:
             sums = [set(run("dpkg-deb", "--info", deb, "md5sums").stdout.splitlines())
-                    for deb in self.debs]
-            entries = [run("dpkg-deb", "-c", deb).stdout.splitlines() for deb in self.debs]
+                    for deb in DEBS]
+            entries = [run("dpkg-deb", "-c", deb).stdout.splitlines() for deb in DEBS]
             self.fail("the packages differ: files %s, entries %s" % (
                 sorted(line.split()[-1] for line in sums[0] ^ sums[1]),
                 sorted(set(entries[0]) ^ set(entries[1]))))
 
     def test_lintian_pedantic_reports_no_error_and_no_warning(self):
-        result = run("lintian", "--pedantic", "--info", "--fail-on", "error,warning",
-                     self.debs[0], check=False)
-        tags = [line for line in result.stdout.splitlines() if line[:2] in ("E:", "W:")]
-        self.assertEqual(tags, [], result.stdout)
-        self.assertEqual(result.returncode, 0, result.stdout + result.stderr)
-        print(result.stdout or "lintian: no tag at all", file=sys.stderr)
+        lintian_has_only_what_every_initial_upload_has(self, DEBS[0])
 
     def test_the_program_has_the_hardening_debian_builds_with(self):
-        root = os.path.join(self.work, "root")
-        run("dpkg-deb", "-x", self.debs[0], root)
+        root = os.path.join(WORK, "root")
+        run("dpkg-deb", "-x", DEBS[0], root)
         program = os.path.join(root, "usr", "bin", "kestrin2009")
         # Control-flow protection is not among the flags Debian 12's
         # dpkg-buildflags gives (later ones add -fcf-protection, and
@@ -94,6 +148,27 @@ class DebianArchive(unittest.TestCase):
             line = next((l for l in report.stdout.splitlines() if feature in l), "")
             self.assertIn(": yes", line, report.stdout)
         self.assertEqual(report.returncode, 0, report.stdout)
+
+
+class SourcePackage(unittest.TestCase):
+    def built(self, name):
+        return os.path.join(SOURCE_BUILD, name % VERSION)
+
+    def test_lintian_has_only_what_every_initial_upload_has(self):
+        """The .changes takes lintian through the .dsc and both packages (the
+        program's and its debug symbols')."""
+        lintian_has_only_what_every_initial_upload_has(
+            self, self.built("kestrin2009_%s-1_amd64.changes"))
+
+    def test_its_package_has_the_same_files_as_the_scripts(self):
+        ours = files_of(self.built("kestrin2009_%s-1_amd64.deb"), os.path.join(WORK, "from-source"))
+        scripts = files_of(DEBS[0], os.path.join(WORK, "from-script"))
+        self.assertEqual(ours, scripts)
+        self.assertIn("usr/share/doc/kestrin2009/changelog.Debian.gz", ours)
+        for field in ("Version", "Depends", "Recommends"):
+            ours, scripts = (sorted(run("dpkg-deb", "-f", deb, field).stdout.strip().split(", "))
+                             for deb in (self.built("kestrin2009_%s-1_amd64.deb"), DEBS[0]))
+            self.assertEqual(ours, scripts, field)
 
 
 def main():
