@@ -3,14 +3,15 @@
 """Writes the program's icon, MAINICON: the graph of ch x (red) and th x (blue)
 over grey axes on a white tile with a teal frame, in the 16 colours of the
 classic desktop palette. The 32 by 32 pixel drawing is the one the window
-shows at scale 1; the larger ones draw the same picture at 1.5, 2, 4 and 8
-times its resolution (not enlarged pixels), each as a 4-bit palette PNG, and
-the scalable one is the same picture in SVG.
+shows at scale 1; the others draw the same picture at 0.5, 0.75, 1.5, 2, 4
+and 8 times its resolution (not enlarged pixels), each as a 4-bit palette
+PNG, and the scalable one is the same picture in SVG. The 16 and 24 px ones
+are for Windows' icon (Explorer's lists, the taskbar at 100 %).
 
     tools/make_icon.py [output-folder]
 
 With no folder named, writes into src/ui/icons/ beside this tool:
-kestrin2009.png (32 px), kestrin2009-48.png ... kestrin2009-256.png and
+kestrin2009.png (32 px), kestrin2009-16.png ... kestrin2009-256.png and
 kestrin2009.svg.
 """
 import math
@@ -20,7 +21,7 @@ import sys
 import zlib
 
 BASE = 32  # the size the picture is designed at
-SIZES = (32, 48, 64, 128, 256)
+SIZES = (16, 24, 32, 48, 64, 128, 256)
 PALETTE = [  # the 16 colours of the classic desktop
     (0, 0, 0), (128, 0, 0), (0, 128, 0), (128, 128, 0), (0, 0, 128), (128, 0, 128),
     (0, 128, 128), (192, 192, 192), (128, 128, 128), (255, 0, 0), (0, 255, 0),

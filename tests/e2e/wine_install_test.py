@@ -2,10 +2,14 @@
 # SPDX-License-Identifier: MIT
 """The Windows installer in a fresh Wine prefix, as a user's Windows would
 take it: installed silently into a folder of its own with nothing else on the
-path (no Qt, no MinGW), the Start menu's shortcut there, the program started
-from the installed folder on Xvfb with openbox, driven and closed with status 0;
-then uninstalled silently, leaving nothing in its folder or the Start menu. And
-the portable zip holds the same program and its DLLs.
+path (no Qt, no MinGW), with the Start menu's shortcut and the installed-
+programs entry; the program, its DLLs and the installer described as Explorer
+shows them (icon, version, manifest) and without debug data; the program
+started through the shortcut's own target on Xvfb with openbox, driven and
+closed with status 0; installed again over it while it runs; then uninstalled
+by the entry's silent command, leaving nothing in its folder, the Start menu or
+the registry. And the portable zip holds the same program and its DLLs, none
+with debug data.
 
     wine_install_test.py --build build-windows --layout build-windows/e2e-layout.json
 
@@ -14,22 +18,48 @@ The steps run in order, each on what the one before left.
 import argparse
 import glob
 import os
+import re
 import shutil
 import subprocess
 import sys
+import time
 import unittest
+import xml.etree.ElementTree as ET
 import zipfile
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
+sys.path.insert(0, os.path.join(HERE, "..", "package"))
 import window_test as steps  # noqa: E402
 from desktop import PATIENCE, add_layout_argument, launch, open_desktop  # noqa: E402
+from pe_file import PeFile, shortcut_target  # noqa: E402
 
 ARGS = None
 FOLDER = "Kestrin2009"  # C:\Kestrin2009
 NEEDED = ("kestrin2009.exe", "Qt6Core.dll", "Qt6Gui.dll", "Qt6Widgets.dll", "libstdc++-6.dll",
           "libgcc_s_seh-1.dll", "libwinpthread-1.dll", "qt.conf", "platforms/qwindows.dll",
-          "styles/qwindowsvistastyle.dll", "translations/qtbase_ru.qm")
+          "styles/qwindowsvistastyle.dll", "translations/qtbase_ru.qm", "LICENSE.txt")
+UNINSTALL_KEY = "Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\" + FOLDER
+ICON_SIZES = [16, 24, 32, 48, 64, 128, 256]
+
+
+def without_debug_data(test, files):
+    """No PE file among files ({name: bytes}) keeps debug sections: the
+    shipped DLLs are stripped as the program is."""
+    pes = {name: data for name, data in files.items() if name.lower().endswith((".exe", ".dll"))}
+    test.assertGreaterEqual(len(pes), 6, sorted(files))
+    debug = {name: [s for s in PeFile(data).section_names() if s.startswith(".debug")]
+             for name, data in pes.items()}
+    test.assertEqual({name: s for name, s in debug.items() if s}, {})
+
+
+def folder_files(folder):
+    found = {}
+    for top, _, names in os.walk(folder):
+        for name in names:
+            with open(os.path.join(top, name), "rb") as f:
+                found[os.path.relpath(os.path.join(top, name), folder)] = f.read()
+    return found
 
 
 def package(suffix):
@@ -73,33 +103,107 @@ class Installer(unittest.TestCase):
         return glob.glob(os.path.join(self.prefix, "drive_c", "**", "Start Menu", "Programs",
                                       FOLDER, "*.lnk"), recursive=True)
 
-    def uninstall_entry(self):
-        """Whether the system's list of installed programs names it."""
+    def registry(self):
+        """The machine's registry as Wine keeps it: {key: {value name: value}},
+        strings as they are, other values as written there (dword:...)."""
+        keys = {}
         with open(os.path.join(self.prefix, "system.reg"), encoding="utf-8", errors="replace") as f:
-            return "\\\\Uninstall\\\\" + FOLDER + "]" in f.read()  # keys as written there
+            values = None
+            for line in f:
+                if line.startswith("["):
+                    values = keys.setdefault(line[1:line.index("]")].replace("\\\\", "\\"), {})
+                elif values is not None and line.startswith('"') and "=" in line:
+                    name, value = line.rstrip("\n").split("=", 1)
+                    if value.startswith('"') and value.endswith('"'):
+                        value = re.sub(r"\\(.)", r"\1", value[1:-1])
+                    values[name.strip('"')] = value
+        return keys
+
+    def uninstall_entry(self):
+        """The system's list of installed programs' entry, or None."""
+        return self.registry().get(UNINSTALL_KEY)
+
+    def shortcut(self):
+        entries = [p for p in self.start_menu_entries() if os.path.basename(p) == "Kestrin2009.lnk"]
+        self.assertEqual(len(entries), 1, self.start_menu_entries())
+        with open(entries[0], "rb") as f:
+            return shortcut_target(f.read())
+
+    def unix_path(self, windows_path):
+        drive, rest = windows_path.split(":", 1)
+        self.assertEqual(drive.upper(), "C", windows_path)
+        return os.path.normpath(os.path.join(self.prefix, "drive_c", *re.split(r"\\+", rest)))
+
+    def start(self, desktop):
+        """The program as the Start menu's shortcut starts it: its target."""
+        target = self.shortcut()
+        self.assertEqual(self.unix_path(target), os.path.join(self.folder, "kestrin2009.exe"), target)
+        return launch(self.addCleanup, ["wine", target], env=self.env(desktop))
 
     def test_1_installs_silently_with_everything_it_needs(self):
         result = self.wine(package(".exe"), "/S", "/D=C:\\" + FOLDER)
         self.assertEqual(result.returncode, 0, result.stderr)
         for name in NEEDED:
             self.assertTrue(os.path.isfile(os.path.join(self.folder, name)), name)
-        self.assertIn("Kestrin2009.lnk", [os.path.basename(p) for p in self.start_menu_entries()])
-        self.assertTrue(self.uninstall_entry(), "not in the list of installed programs")
+        self.assertTrue(os.path.isfile(self.unix_path(self.shortcut())), self.shortcut())
+        entry = self.uninstall_entry()
+        self.assertIsNotNone(entry, "not in the list of installed programs")
+        # The list shows the folder's size (in KiB) and can remove it silently.
+        size = sum(len(data) for data in folder_files(self.folder).values()) / 1024
+        self.assertAlmostEqual(int(entry.get("EstimatedSize", "dword:0")[6:], 16), size,
+                               delta=size * 0.05)
+        self.assertEqual(entry.get("QuietUninstallString"), '"C:\\%s\\Uninstall.exe" /S' % FOLDER)
 
-    def test_2_the_program_carries_its_icon(self):
-        """MAINICON, the images of the icon PNGs, is in the installed program
-        (Explorer and the shortcut show it)."""
+    def test_2_the_program_and_the_installer_say_what_they_are(self):
+        """What Explorer shows of the program (its icon at every size of its
+        views, its version and publisher) and how Windows starts it (its
+        manifest); the installer's version, and a manifest that keeps it sharp
+        on a scaled desktop."""
         with open(os.path.join(self.folder, "kestrin2009.exe"), "rb") as f:
-            program = f.read()
-        icon = os.path.join(HERE, "..", "..", "src", "ui", "icons", "kestrin2009.png")
-        with open(icon, "rb") as f:
-            self.assertIn(f.read(), program)
+            program = PeFile(f.read())
+        with open(package(".exe"), "rb") as f:
+            installer = PeFile(f.read())
+        self.assertEqual(program.icon_sizes("MAINICON"), ICON_SIZES)
+        for pe in (program, installer):
+            strings = pe.version_strings()
+            self.assertEqual(strings.get("ProductName"), "Kestrin2009", strings)
+            self.assertEqual(strings.get("CompanyName"), "Kestrin2009 developers", strings)
+            self.assertTrue(strings.get("FileVersion", "").startswith("1.0.0"), strings)
+            self.assertIn("Kestrin2009", strings.get("FileDescription", ""), strings)
+            self.assertIn("Kestrin2009 developers", strings.get("LegalCopyright", ""), strings)
+        ns = {"v1": "urn:schemas-microsoft-com:asm.v1", "c": "urn:schemas-microsoft-com:compatibility.v1",
+              "v3": "urn:schemas-microsoft-com:asm.v3",
+              "ws": "http://schemas.microsoft.com/SMI/2005/WindowsSettings",
+              "ws16": "http://schemas.microsoft.com/SMI/2016/WindowsSettings"}
+        manifest = ET.fromstring(program.manifest())
+        self.assertIn("{8e0f7a12-bfb3-4fe8-b9a5-48fd50a15a9a}",  # Windows 10 and 11
+                      [e.get("Id") for e in manifest.iterfind("c:compatibility/c:application/c:supportedOS", ns)])
+        settings = "v3:application/v3:windowsSettings/"
+        self.assertEqual(manifest.findtext(settings + "ws16:dpiAwareness", namespaces=ns), "PerMonitorV2")
+        self.assertEqual(manifest.findtext(settings + "ws:dpiAware", namespaces=ns), "true/pm")
+        controls = manifest.find("v1:dependency/v1:dependentAssembly/v1:assemblyIdentity", ns)
+        self.assertEqual((controls.get("name"), controls.get("version")),
+                         ("Microsoft.Windows.Common-Controls", "6.0.0.0"))
+        self.assertEqual(ET.fromstring(installer.manifest()).findtext(settings + "ws:dpiAware", namespaces=ns),
+                         "true")
 
-    def test_3_the_installed_program_starts_works_and_closes(self):
+    def test_2b_no_installed_program_or_dll_keeps_debug_data(self):
+        without_debug_data(self, folder_files(self.folder))
+
+    def test_2c_the_licence_page_shows_the_projects_licence(self):
+        """(NSIS keeps the page's text compressed: it is read from the script
+        the installer was made from.)"""
+        script = os.path.join(ARGS.build, "_CPack_Packages", "win64", "NSIS", "project.nsi")
+        with open(script, encoding="utf-8", errors="replace") as f:
+            pages = re.findall(r'^\s*!insertmacro MUI_PAGE_LICENSE "(.*)"', f.read(), re.M)
+        self.assertEqual(len(pages), 1, "one licence page")
+        with open(pages[0], "rb") as shown, open(os.path.join(HERE, "..", "..", "LICENSE"), "rb") as ours:
+            self.assertEqual(shown.read(), ours.read())
+
+    def test_3_the_shortcut_starts_the_program_which_works_and_closes(self):
         self.addCleanup(subprocess.run, ["wineserver", "--kill"], env=self.env(), timeout=PATIENCE)
         desktop = open_desktop(self.addCleanup, window_manager="openbox")
-        program = launch(self.addCleanup, ["wine", os.path.join(self.folder, "kestrin2009.exe")],
-                         env=self.env(desktop))
+        program = self.start(desktop)
         window = desktop.find_window("^Kestrin2009$")
         desktop.wait_for(lambda: steps.shows_fresh_picture_area(desktop.capture(window)),
                          what="the installed program's first paint")
@@ -111,22 +215,76 @@ class Installer(unittest.TestCase):
         desktop.run("xdotool", "key", "alt+F4")
         self.assertEqual(program.wait(PATIENCE), 0)
 
-    def test_4_uninstalls_silently_and_leaves_nothing(self):
-        result = self.wine(os.path.join(self.folder, "Uninstall.exe"), "/S")
+    def test_3b_installs_again_while_the_program_runs(self):
+        """The installer closes the running program (as its close button does)
+        rather than fail to write its files, and then installs every file."""
+        self.addCleanup(subprocess.run, ["wineserver", "--kill"], env=self.env(), timeout=PATIENCE)
+        desktop = open_desktop(self.addCleanup, window_manager="openbox")
+        program = self.start(desktop)
+        desktop.find_window("^Kestrin2009$")
+        licence = os.path.join(self.folder, "LICENSE.txt")
+        open(licence, "w").close()  # a file the installer must write again
+        result = self.wine(package(".exe"), "/S", "/D=C:\\" + FOLDER, display=desktop)
+        self.assertEqual(result.returncode, 0, result.stderr)
+        self.assertEqual(program.wait(PATIENCE), 0)
+        self.assertGreater(os.path.getsize(licence), 0, "the files were not installed again")
+
+    def test_4_uninstalls_by_its_silent_command_and_leaves_nothing(self):
+        program, arguments = re.fullmatch(r'"([^"]+)"(.*)',
+                                          self.uninstall_entry()["QuietUninstallString"]).groups()
+        result = self.wine(program, *arguments.split())
         self.assertEqual(result.returncode, 0, result.stderr)
         left = [] if not os.path.isdir(self.folder) else os.listdir(self.folder)
         self.assertEqual(left, [])
         self.assertEqual(self.start_menu_entries(), [])
-        self.assertFalse(self.uninstall_entry(), "still in the list of installed programs")
+        keys = self.registry()
+        self.assertNotIn(UNINSTALL_KEY, keys, "still in the list of installed programs")
+        self.assertEqual([k for k in keys if k.lower().startswith("software\\kestrin2009")], [])
+
+    def test_5_the_finish_pages_run_box_starts_the_program(self):
+        """Installed as a user installs it, in Russian, each page taken with
+        its default button (Return): the finish page's "Run Kestrin2009",
+        checked, starts the program."""
+        self.addCleanup(subprocess.run, ["wineserver", "--kill"], env=self.env(), timeout=PATIENCE)
+        desktop = open_desktop(self.addCleanup, window_manager="openbox")
+        env = dict(self.env(desktop), LANG="ru_RU.UTF-8", LC_ALL="ru_RU.UTF-8")
+        installer = launch(self.addCleanup, ["wine", package(".exe"), "/D=C:\\" + FOLDER], env=env)
+        desktop.find_window("Kestrin2009")
+        artifacts = os.path.join(ARGS.build, "e2e-artifacts")
+        os.makedirs(artifacts, exist_ok=True)
+        pages = []
+
+        def program_started():
+            found = desktop.run("xdotool", "search", "--onlyvisible", "--name", "^Kestrin2009$",
+                                check=False)
+            if found:
+                return found.split()[0]
+            setup = desktop.run("xdotool", "search", "--onlyvisible", "--name", "Kestrin2009",
+                                check=False).split()
+            if setup and len(pages) < 20:
+                pages.append(os.path.join(artifacts, "installer-page-%02d.png" % len(pages)))
+                desktop.capture(setup[0], pages[-1])
+                desktop.run("xdotool", "key", "Return", check=False)
+            time.sleep(1)
+            return None
+
+        window = desktop.wait_for(program_started, seconds=3 * PATIENCE,
+                                  what="the program started by the finish page (pages: %s)" % pages)
+        self.assertEqual(installer.wait(PATIENCE), 0)
+        desktop.wait_for(lambda: steps.shows_fresh_picture_area(desktop.capture(window)),
+                         what="the program's first paint")
+        desktop.run("xdotool", "windowactivate", "--sync", window, "key", "alt+F4")
+        subprocess.run(["wineserver", "--wait"], env=self.env(), timeout=PATIENCE)
 
 
 class PortableZip(unittest.TestCase):
-    def test_holds_the_program_and_all_it_needs_in_one_folder(self):
+    def test_holds_the_program_and_all_it_needs_in_one_folder_without_debug_data(self):
         with zipfile.ZipFile(package(".zip")) as archive:
-            names = set(archive.namelist())
+            files = {name: archive.read(name) for name in archive.namelist() if not name.endswith("/")}
         top = os.path.basename(package(".zip"))[:-len(".zip")]
         for name in NEEDED:
-            self.assertIn(top + "/" + name, names)
+            self.assertIn(top + "/" + name, set(files))
+        without_debug_data(self, files)
 
 
 def main():
