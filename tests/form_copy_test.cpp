@@ -111,8 +111,9 @@ TEST_F(MainFormTest, TheMenuIsTheTableAndOpensOnceTheCoverIsGone)
 
 // State: an empty entry. Action: each button pressed, then Ctrl+C on the
 // focused button and each copy item chosen; then n = 3 and th pressed.
-// Expected: the blank formula on show, but the items that need a formula
-// disabled, as under the cover, and the clipboard as it was; then enabled.
+// Expected: the blank formula on show, but the copy items disabled, as under
+// the cover, and the clipboard as it was (the items that open a window
+// enabled); then every item enabled.
 TEST_F(MainFormTest, AnEmptyEntryLeavesNothingToCopy)
 {
     Show();
@@ -126,8 +127,9 @@ TEST_F(MainFormTest, AnEmptyEntryLeavesNothingToCopy)
         QTest::keyClick(button->Widget(), Qt::Key_C, Qt::ControlModifier);
         for (std::size_t i = 0; i < rows.size(); ++i) {
             TMenuItem* item = Form1->PopupMenu1->Items(int(i));
-            EXPECT_EQ(item->Enabled(), !rows[i].needsFormula) << rows[i].name;
-            if (rows[i].needsFormula)
+            const bool copies = !rows[i].formats.empty();
+            EXPECT_EQ(item->Enabled(), !copies) << rows[i].name;
+            if (copies)
                 item->Click();
         }
         EXPECT_EQ(ClipboardText(), "as it was");

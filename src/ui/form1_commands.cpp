@@ -21,12 +21,13 @@ int TForm1::StartCommand(int mode, const char* function)
     Button1->SetTag(mode);
     shownFunction_ = function;
     shownN_ = TextToInt(Edit1->Text());
-    // An empty entry draws blank parts: nothing that could be pasted as a formula.
+    // An empty entry draws blank parts: nothing that could be pasted as a
+    // formula, so the copy items stay off; the windows still open on it.
     const bool computed = shownN_ >= kLowestN;
     const auto rows = FormulaMenu();
     for (std::size_t i = 0; i < rows.size(); ++i)
         if (rows[i].needsFormula)
-            PopupMenu1->Items(int(i))->SetEnabled(computed);
+            PopupMenu1->Items(int(i))->SetEnabled(computed || rows[i].formats.empty());
     return shownN_;
 }
 

@@ -235,10 +235,13 @@ class ProgramOnADesktop:
             lambda image: condition(self.area_of(image)), program=self.program))
 
     def press_ch_20(self):
+        self.press_ch("20")
+
+    def press_ch(self, n):
         self.click(ENTRY)
-        self.keys("ctrl+a", "BackSpace", "2", "0")
+        self.keys("ctrl+a", "BackSpace", *n)
         self.click(CH_BUTTON)
-        self.area_until("ch-20", AreaView.has_black)
+        self.area_until("ch-" + n, AreaView.has_black)
 
     def menu_window(self):
         out = self.desktop.run("xdotool", "search", "--onlyvisible", "--class", "^kestrin2009$",
@@ -306,6 +309,33 @@ class ProgramOnADesktop:
                 out.write(data)
         return picture, png_resolution(png), png_image(drawn.stdout)
 
+    def writer_pastes(self, saved):
+        """LibreOffice Writer's paste of the clipboard into a new document,
+        saved as `saved`: what writer_paste.py says it pasted."""
+        if not shutil.which("soffice"):
+            self.fail("LibreOffice Writer is not installed (Debian's libreoffice-writer)")
+        out = subprocess.run(["/usr/bin/python3", os.path.join(HERE, "writer_paste.py"),
+                              "--profile", os.path.join(os.path.dirname(saved), "profile"),
+                              "--save", saved],
+                             env=self.desktop.env(), capture_output=True, text=True, timeout=180)
+        self.assertEqual(out.returncode, 0, out.stderr[-2000:])
+        return json.loads(out.stdout.splitlines()[-1])
+
+    def assert_pastes_at_its_screen_size(self):
+        """Writer places the copied picture of ch(2x) (narrower than its page)
+        as large as it was on the screen: its layout pixels at 96 to the
+        inch. Then ch(20x) is on show again."""
+        self.press_ch("2")
+        picture = self.copied_picture()
+        self.press_ch_20()
+        with tempfile.TemporaryDirectory() as folder:
+            pasted = self.writer_pastes(os.path.join(folder, "pasted.odt"))
+        self.assertEqual(len(pasted["pictures"]), 1, pasted)
+        placed = pasted["pictures"][0]
+        want = [round(v / self.ratio / 96 * 2540) for v in (picture.width, picture.height)]
+        self.assertLessEqual(abs(placed["width"] - want[0]), 30, (placed, want))
+        self.assertLessEqual(abs(placed["height"] - want[1]), 30, (placed, want))
+
     def assert_same_drawing(self, png, svg):
         """The SVG drawn is the PNG but for the glyphs' antialiasing: the
         same ink, within one pixel of it."""
@@ -371,6 +401,7 @@ class CopyOut(ProgramOnADesktop, unittest.TestCase):
         png, resolution, svg = self.picture_as_readers_take_it()
         self.assertEqual(tuple(round(v) for v in resolution), (96, 96))
         self.assert_same_drawing(png, svg)
+        self.assert_pastes_at_its_screen_size()
 
     def test_03_each_shortcut_of_a_copy_item_copies_as_the_item_does(self):
         self.click(CH_BUTTON)  # the focus on a button
@@ -435,10 +466,18 @@ class CopyOut(ProgramOnADesktop, unittest.TestCase):
         self.desktop.wait_for(lambda: not self.area_shot("ch-empty").has_black(),
                               what="the blank formula drawn")
         self.clipboard.put_sentinel()
-        self.keys("ctrl+c")  # the focus on the button
+        self.keys("ctrl+c", "ctrl+Insert")  # the focus on the button
+        # The menu opens, but a click on its first item, disabled, copies nothing.
         self.click((FORMULA.left + 100, FORMULA.top + 50), button=3)
-        self.desktop.wait_for(self.menu_window, what="the menu, its items disabled")
-        self.keys("Down", "Return", "Escape")
+        menu = self.desktop.wait_for(self.menu_window, what="the menu, its copy items disabled")
+        geometry = self.desktop.run("xdotool", "getwindowgeometry", menu)
+        width, height = map(int, geometry.split("Geometry:")[1].split()[0].split("x"))
+        x, y = ITEMS[0].bounds.centre
+        self.desktop.run("xdotool", "mousemove", "--window", menu,
+                         str(int(x * width / MENU.width)), str(int(y * height / MENU.height)),
+                         "click", "1")
+        self.keys("Escape")
+        self.desktop.wait_for(lambda: self.visible_windows() == 1, what="the menu to close")
         # Once a press is drawn, the events before it have been handled.
         self.press_ch_20()
         self.assertEqual(self.clipboard.text(), SENTINEL)
@@ -457,16 +496,9 @@ class CopyOut(ProgramOnADesktop, unittest.TestCase):
         self.assertEqual(package.read("mimetype"), b"application/vnd.oasis.opendocument.formula")
         self.assertIn(mathml.encode(), package.read("content.xml"))
 
-        if not shutil.which("soffice"):
-            self.fail("LibreOffice Writer is not installed (Debian's libreoffice-writer)")
         with tempfile.TemporaryDirectory() as folder:
             saved = os.path.join(folder, "pasted.odt")
-            out = subprocess.run(["/usr/bin/python3", os.path.join(HERE, "writer_paste.py"),
-                                  "--profile", os.path.join(folder, "profile"), "--save", saved],
-                                 env=self.desktop.env(), capture_output=True, text=True,
-                                 timeout=180)
-            self.assertEqual(out.returncode, 0, out.stderr[-2000:])
-            pasted = json.loads(out.stdout.splitlines()[-1])
+            pasted = self.writer_pastes(saved)
             self.assertEqual(len(pasted["formulas"]), 1, pasted)
             with zipfile.ZipFile(saved) as document:
                 (content,) = [n for n in document.namelist()
@@ -502,6 +534,7 @@ class CopyOutAt200Percent(ProgramOnADesktop, unittest.TestCase):
         png, resolution, svg = self.picture_as_readers_take_it()
         self.assertEqual(tuple(round(v) for v in resolution), (192, 192))
         self.assert_same_drawing(png, svg)
+        self.assert_pastes_at_its_screen_size()
 
 
 def main():

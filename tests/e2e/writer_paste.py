@@ -3,7 +3,9 @@
 """LibreOffice Writer pasting from the X clipboard of the display in DISPLAY,
 as a person's Ctrl+V does (the .uno:Paste command of a new text document),
 then saving the document; it prints what it pasted as JSON: the number of
-formula objects and their formulas in LibreOffice's own notation.
+embedded objects, the formulas among them in LibreOffice's own notation, and
+each picture's size on the page in hundredths of a millimetre with the
+media type of the graphic it holds.
 
     DISPLAY=:5 /usr/bin/python3 writer_paste.py --profile DIR --save out.odt
 
@@ -64,10 +66,16 @@ def main():
             embedded = objects.getByIndex(i)
             if embedded.CLSID.upper() == FORMULA_CLASS:
                 formulas.append(embedded.getEmbeddedObject().Formula)
+        pictures = []
+        graphics = document.GraphicObjects
+        for i in range(graphics.Count):
+            picture = graphics.getByIndex(i)
+            pictures.append({"width": picture.Size.Width, "height": picture.Size.Height,
+                             "type": picture.Graphic.MimeType})
         overwrite = PropertyValue()
         overwrite.Name, overwrite.Value = "Overwrite", True
         document.storeToURL(uno.systemPathToFileUrl(os.path.abspath(args.save)), (overwrite,))
-        print(json.dumps({"objects": objects.Count, "formulas": formulas,
+        print(json.dumps({"objects": objects.Count, "formulas": formulas, "pictures": pictures,
                           "text": document.Text.String}))
         document.close(True)
         try:
