@@ -25,6 +25,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -234,7 +235,9 @@ void PressMenuKey(QWidget* focus)
     QApplication::sendEvent(focus, &request);
 }
 
+#if !defined(_WIN32)
 void PressShiftF10(QWidget* focus) { QTest::keyClick(focus, Qt::Key_F10, Qt::ShiftModifier); }
+#endif
 
 // State: the cover on, then th pressed. Action: the menu key and Shift+F10
 // with the focus on each button, on the scroll bar and in the entry.
@@ -246,8 +249,13 @@ TEST_F(MainFormTest, TheMenuKeyOpensTheFormulaMenuFromTheButtonsAndTheScrollBar)
     Show();
     const std::initializer_list<TWinControl*> controls = { Form1->Button1, Form1->Button2,
         Form1->Button3, Form1->Button4, Form1->ScrollBar1, Form1->Edit1 };
-    const std::pair<const char*, void (*)(QWidget*)> keys[]
-        = { { "menu key", PressMenuKey }, { "Shift+F10", PressShiftF10 } };
+    // Windows itself turns Shift+F10 into the menu key's request.
+    const std::vector<std::pair<const char*, void (*)(QWidget*)>> keys
+        = { { "menu key", PressMenuKey },
+#if !defined(_WIN32)
+              { "Shift+F10", PressShiftF10 },
+#endif
+          };
     for (const bool covered : { true, false }) {
         if (!covered)
             Click(Form1->Button3);
