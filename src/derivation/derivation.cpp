@@ -49,9 +49,9 @@ Sum BinomialTerms(int n, Terms terms, bool difference)
             continue;
         Term term { difference && k % 2 == 1, engine::Binomial(n, k), {} };
         if (n - k > 0)
-            term.factors.push_back(Power { "ch", n - k });
+            term.factors.emplace_back(Power { "ch", n - k });
         if (k > 0)
-            term.factors.push_back(Power { "sh", k });
+            term.factors.emplace_back(Power { "sh", k });
         sum.push_back(std::move(term));
     }
     return sum;
@@ -69,7 +69,7 @@ Sum DividedTerms(int n, Terms terms, bool byCh)
         const int exponent = byCh ? k : n - k;
         Term term { false, engine::Binomial(n, k), {} };
         if (exponent > 0)
-            term.factors.push_back(Power { byCh ? "th" : "cth", exponent });
+            term.factors.emplace_back(Power { byCh ? "th" : "cth", exponent });
         sum.push_back(std::move(term));
     }
     return sum;
