@@ -188,6 +188,28 @@ protected:
     std::vector<std::string> seen;
 };
 
+// State: a bare entry. Action: a text longer than the entry holds comes in
+// each way: set by the program, pasted, typed at the end of a full entry.
+// Expected: the entry keeps its first 32,767 characters, and a key typed
+// into it when full changes nothing and reports nothing.
+TEST_F(BareEntryTest, HoldsItsLengthWhicheverWayATextComes)
+{
+    const int most = ClassicLineEdit::MaxLength;
+    const std::string longer(most + 10, '8');
+    edit->SetText(longer);
+    EXPECT_EQ(edit->Text(), longer.substr(0, most));
+
+    edit->SetText("");
+    QGuiApplication::clipboard()->setText(QString::fromStdString(longer));
+    QTest::keyClick(Line(), Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(edit->Text(), longer.substr(0, most));
+
+    seen.clear();
+    Perform(Line(), { Key { Qt::Key_End }, "9" });
+    EXPECT_EQ(edit->Text(), longer.substr(0, most));
+    EXPECT_TRUE(seen.empty());
+}
+
 TEST_F(BareEntryTest, BackspaceTakesAWholeCharacter)
 {
     edit->SetText("a\xF0\x9F\x98\x80");  // "a" and a face outside the basic plane
