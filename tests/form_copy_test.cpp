@@ -371,8 +371,10 @@ TEST_F(MainFormTest, ThePictureIsTheWholeFormulaWithItsLeftSideAtTheScreensResol
             EXPECT_EQ(size.captured(3).toInt(), picture.width());
             EXPECT_EQ(size.captured(4).toInt(), picture.height());
             EXPECT_FALSE(svg.contains("<text"));
-            // An outline for each letter and digit of the formula at least.
-            EXPECT_GT(svg.count("<path"), 2 * int(c.formula.line.size() / 3));
+            // An outline for each letter and digit of the formula at least,
+            // each drawn from its one definition.
+            EXPECT_GT(svg.count("<use"), 2 * int(c.formula.line.size() / 3));
+            EXPECT_GT(svg.count("<path id="), 5);
         }
     }
     Form1->PixelRatioSeen(1.0);

@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <utility>
 
 namespace vcl {
 namespace {
@@ -115,6 +116,26 @@ void TSvgCanvas::EndRun()
     run_.length = 0;
 }
 
+// Each outline is written once, at its cell's top-left, and drawn where the
+// character stands: a formula has a few dozen glyphs in a few hundred places.
+const TSvgCanvas::Glyph& TSvgCanvas::GlyphOf(const FontFace& face, unsigned char byte)
+{
+    const auto [found, added] = glyphs_.try_emplace({ face.id, byte });
+    Glyph& glyph = found->second;
+    if (!added)
+        return glyph;
+    const QString character(QChar(CharacterOf(byte)));
+    glyph.advance = QFontMetrics(face.font).horizontalAdvance(character);
+    QPainterPath outline;
+    outline.addText(0, face.ascent, face.font, character);
+    const std::string data = PathData(outline);
+    if (!data.empty()) {
+        glyph.id = int(glyphs_.size());
+        definitions_ += "<path id=\"g" + std::to_string(glyph.id) + "\" d=\"" + data + "\"/>\n";
+    }
+    return glyph;
+}
+
 // Each character in its cell, as the bitmap canvas draws it: the cell
 // filled with a solid brush, the glyph's outline at the face's baseline.
 void TSvgCanvas::TextOut(int X, int Y, const std::string& Text)
@@ -122,22 +143,19 @@ void TSvgCanvas::TextOut(int X, int Y, const std::string& Text)
     EndRun();
     const TFont device = cells_.DeviceFont(*Font());
     const FontFace& face = ResolveFontFace(device);
-    const QFontMetrics metrics(face.font);
     const QRgb ink = ColorToRgb(Font()->Color());
     const bool solid = Brush()->Style == TBrushStyle::bsSolid;
     int x = DeviceX(X);
     const int y = DeviceY(Y);
     for (const unsigned char byte : Text) {
-        const QString character(QChar(CharacterOf(byte)));
-        const int advance = metrics.horizontalAdvance(character);
+        const Glyph& glyph = GlyphOf(face, byte);
         if (solid)
-            shapes_ += Rectangle(x, y, advance, face.cellHeight, ColorToRgb(Brush()->Color));
-        QPainterPath outline;
-        outline.addText(x, y + face.ascent, face.font, character);
-        const std::string data = PathData(outline);
-        if (!data.empty())
-            shapes_ += "<path fill=\"" + Colour(ink) + "\" d=\"" + data + "\"/>\n";
-        x += advance;
+            shapes_ += Rectangle(x, y, glyph.advance, face.cellHeight, ColorToRgb(Brush()->Color));
+        if (glyph.id >= 0)
+            shapes_ += "<use xlink:href=\"#g" + std::to_string(glyph.id) + "\" x=\""
+                + std::to_string(x) + "\" y=\"" + std::to_string(y) + "\" fill=\"" + Colour(ink)
+                + "\"/>\n";
+        x += glyph.advance;
     }
     Changed();
 }
@@ -172,9 +190,11 @@ std::string TSvgCanvas::Document(double screenRatio) const
     AppendNumber(width, DeviceX(width_) / shown);
     AppendNumber(height, DeviceY(height_) / shown);
     return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-           "<svg xmlns=\"http://www.w3.org/2000/svg\" version=\"1.1\" width=\""
+           "<svg xmlns=\"http://www.w3.org/2000/svg\" "
+           "xmlns:xlink=\"http://www.w3.org/1999/xlink\" version=\"1.1\" width=\""
         + width + "\" height=\"" + height + "\" viewBox=\"0 0 " + std::to_string(DeviceX(width_))
-        + ' ' + std::to_string(DeviceY(height_)) + "\">\n" + shapes_ + RunRectangle() + "</svg>\n";
+        + ' ' + std::to_string(DeviceY(height_)) + "\">\n<defs>\n" + definitions_ + "</defs>\n"
+        + shapes_ + RunRectangle() + "</svg>\n";
 }
 
 }  // namespace vcl

@@ -4,9 +4,14 @@
 #include "vcl/graphics/canvas.h"
 #include "vcl/raster/glyph_cells.h"
 
+#include <cstdint>
+#include <map>
 #include <string>
+#include <utility>
 
 namespace vcl {
+
+struct FontFace;
 
 // A drawing recorded as an SVG document: the same cells, glyphs and pixels a
 // bitmap canvas of the same size and ratio draws, as vector shapes in its
@@ -32,6 +37,11 @@ private:
     int DeviceX(int x) const;
     int DeviceY(int y) const;
     bool Inside(int x, int y) const { return x >= 0 && y >= 0 && x < width_ && y < height_; }
+    struct Glyph {
+        int id = -1;  // of its outline's definition; none for a blank
+        int advance = 0;
+    };
+    const Glyph& GlyphOf(const FontFace& face, unsigned char byte);
     static std::string Rectangle(int left, int top, int width, int height, QRgb rgb);
     std::string RunRectangle() const;
     void EndRun();
@@ -40,6 +50,8 @@ private:
     int height_;
     double ratio_;
     GlyphCells cells_;  // for the device fonts, as the bitmap canvas fits them
+    std::map<std::pair<std::uint64_t, unsigned char>, Glyph> glyphs_;  // by face and character
+    std::string definitions_;
     std::string shapes_;
     // Pixels set one after another along a row are one rectangle.
     struct Run {
