@@ -18,7 +18,7 @@ bool Takes(Terms terms, int k)
 
 Term PowerTerm(std::string_view name, int exponent)
 {
-    return Term { false, 1, { Power { name, exponent } } };
+    return Term { false, 1, { Power(name, exponent) } };
 }
 
 Sum Single(Factor factor) { return Sum { Term { false, 1, { std::move(factor) } } }; }
@@ -34,8 +34,8 @@ Sum ChAndSh(bool minus)
 // ch(nx) + sh(nx), or ch(nx) − sh(nx).
 Sum MultiplesOfChAndSh(int n, bool minus)
 {
-    Sum sum = Single(Multiple { "ch", n });
-    sum.push_back(Term { minus, 1, { Multiple { "sh", n } } });
+    Sum sum = Single(Multiple("ch", n));
+    sum.push_back(Term { minus, 1, { Multiple("sh", n) } });
     return sum;
 }
 
@@ -49,9 +49,9 @@ Sum BinomialTerms(int n, Terms terms, bool difference)
             continue;
         Term term { difference && k % 2 == 1, engine::Binomial(n, k), {} };
         if (n - k > 0)
-            term.factors.emplace_back(Power { "ch", n - k });
+            term.factors.push_back(Power("ch", n - k));
         if (k > 0)
-            term.factors.emplace_back(Power { "sh", k });
+            term.factors.push_back(Power("sh", k));
         sum.push_back(std::move(term));
     }
     return sum;
@@ -69,13 +69,13 @@ Sum DividedTerms(int n, Terms terms, bool byCh)
         const int exponent = byCh ? k : n - k;
         Term term { false, engine::Binomial(n, k), {} };
         if (exponent > 0)
-            term.factors.emplace_back(Power { byCh ? "th" : "cth", exponent });
+            term.factors.push_back(Power(byCh ? "th" : "cth", exponent));
         sum.push_back(std::move(term));
     }
     return sum;
 }
 
-Sum GroupOf(Sum terms, int exponent) { return Single(Group { std::move(terms), exponent }); }
+Sum GroupOf(Sum terms, int exponent) { return Single(Group(std::move(terms), exponent)); }
 
 Formula Equation(std::vector<Side> sides) { return Formula { std::move(sides) }; }
 
@@ -96,8 +96,8 @@ std::vector<Step> TheExponentials(int n)
 {
     const std::string nx = Argument(n);
     const std::string power = std::to_string(n);
-    const Sum e = Single(Exponential { false });
-    const Sum eMinus = Single(Exponential { true });
+    const Sum e = Single(Exponential(false));
+    const Sum eMinus = Single(Exponential(true));
     return {
         Step { "По определению ch x = (eˣ + e⁻ˣ) / 2 и sh x = (eˣ − e⁻ˣ) / 2, поэтому", "",
             { Equation({ SideOf(ChAndSh(false)), SideOf(e) }),
@@ -127,13 +127,13 @@ std::vector<Step> TheExponentials(int n)
 Formula HalfSum(int n)
 {
     return Equation(
-        { SideOf(Single(Multiple { "ch", n })), SideOf(BinomialTerms(n, Terms::Even, false)) });
+        { SideOf(Single(Multiple("ch", n))), SideOf(BinomialTerms(n, Terms::Even, false)) });
 }
 
 Formula HalfDifference(int n)
 {
     return Equation(
-        { SideOf(Single(Multiple { "sh", n })), SideOf(BinomialTerms(n, Terms::Odd, false)) });
+        { SideOf(Single(Multiple("sh", n))), SideOf(BinomialTerms(n, Terms::Odd, false)) });
 }
 
 // th = sh / ch, divided by chⁿx; cth = ch / sh, divided by shⁿx.
@@ -146,7 +146,7 @@ std::vector<Step> TheQuotient(std::string_view function, int n)
     const Terms bottom = th ? Terms::Even : Terms::Odd;
     const std::string_view divisorName = th ? "ch" : "sh";
     const Sum divisor = Sum { PowerTerm(divisorName, n) };
-    const Sum f = Single(Multiple { function, n });
+    const Sum f = Single(Multiple(function, n));
     return {
         Step { "Полусумма этих разложений — ch(" + nx
                 + "), в ней остаются чётные слагаемые; полуразность — sh(" + nx
@@ -156,8 +156,8 @@ std::vector<Step> TheQuotient(std::string_view function, int n)
                 + ") к " + (th ? "ch(" : "sh(") + nx + "):",
             "",
             { Equation({ SideOf(f),
-                FractionOf(Single(Multiple { th ? "sh" : "ch", n }),
-                    Single(Multiple { th ? "ch" : "sh", n })),
+                FractionOf(
+                    Single(Multiple(th ? "sh" : "ch", n)), Single(Multiple(th ? "ch" : "sh", n))),
                 FractionOf(BinomialTerms(n, top, false), BinomialTerms(n, bottom, false)) }) } },
         Step { "Разделим числитель и знаменатель на " + PlainText(divisor) + ". Так как "
                 + (th ? "sh x / ch x = th x" : "ch x / sh x = cth x")

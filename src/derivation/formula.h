@@ -5,7 +5,6 @@
 
 #include <string>
 #include <string_view>
-#include <variant>
 #include <vector>
 
 // The formulas of a derivation, as structures: sides joined by "=", each a
@@ -15,30 +14,25 @@ namespace derivation {
 
 struct Term;
 
+// One factor of a term, of one of four kinds (made by the functions below).
+struct Factor {
+    enum class Kind { Power, Multiple, Exponential, Group };
+    Kind kind = Kind::Power;
+    std::string_view name;  // of a power or a multiple: "ch", "sh", "th" or "cth"
+    int exponent = 1;  // of a power or a group
+    int n = 1;  // of a multiple
+    bool negative = false;  // of an exponential
+    std::vector<Term> group;  // the sum in parentheses
+};
+
 // A power of a function of the argument: "ch⁶x", or "sh x" for exponent 1.
-struct Power {
-    std::string_view name;  // "ch", "sh", "th" or "cth"
-    int exponent = 1;
-};
-
+Factor Power(std::string_view name, int exponent);
 // A function of the multiple argument: "ch(7x)", or "ch(x)" for n = 1.
-struct Multiple {
-    std::string_view name;
-    int n = 1;
-};
-
+Factor Multiple(std::string_view name, int n);
 // "eˣ", or "e⁻ˣ".
-struct Exponential {
-    bool negative = false;
-};
-
+Factor Exponential(bool negative);
 // A sum in parentheses raised to a power: "(ch x + sh x)⁷".
-struct Group {
-    std::vector<Term> terms;
-    int exponent = 1;
-};
-
-using Factor = std::variant<Power, Multiple, Exponential, Group>;
+Factor Group(std::vector<Term> terms, int exponent);
 
 // A coefficient (written only when it is not 1) times its factors; with no
 // factors the term is the coefficient alone ("1").

@@ -10,26 +10,22 @@ constexpr std::string_view kMinus = "−";
 
 std::string ArgumentOf(int n) { return n == 1 ? "x" : std::to_string(n) + 'x'; }
 
-struct FactorText {
-    std::string operator()(const Power& power) const
-    {
-        if (power.exponent == 1)
-            return std::string(power.name) + " x";
-        return std::string(power.name) + Superscript(power.exponent) + 'x';
+std::string FactorText(const Factor& factor)
+{
+    switch (factor.kind) {
+    case Factor::Kind::Power:
+        if (factor.exponent == 1)
+            return std::string(factor.name) + " x";
+        return std::string(factor.name) + Superscript(factor.exponent) + 'x';
+    case Factor::Kind::Multiple:
+        return std::string(factor.name) + '(' + ArgumentOf(factor.n) + ')';
+    case Factor::Kind::Exponential:
+        return factor.negative ? "e⁻ˣ" : "eˣ";
+    case Factor::Kind::Group:
+        break;
     }
-    std::string operator()(const Multiple& multiple) const
-    {
-        return std::string(multiple.name) + '(' + ArgumentOf(multiple.n) + ')';
-    }
-    std::string operator()(const Exponential& exponential) const
-    {
-        return exponential.negative ? "e⁻ˣ" : "eˣ";
-    }
-    std::string operator()(const Group& group) const
-    {
-        return '(' + PlainText(group.terms) + ')' + Superscript(group.exponent);
-    }
-};
+    return '(' + PlainText(factor.group) + ')' + Superscript(factor.exponent);
+}
 
 std::string TermText(const Term& term)
 {
@@ -39,7 +35,7 @@ std::string TermText(const Term& term)
     for (const Factor& factor : term.factors) {
         if (!text.empty())
             text += "·";
-        text += std::visit(FactorText {}, factor);
+        text += FactorText(factor);
     }
     return text;
 }
@@ -52,6 +48,40 @@ std::string SideText(const Side& side)
 }
 
 }  // namespace
+
+Factor Power(std::string_view name, int exponent)
+{
+    Factor factor;
+    factor.name = name;
+    factor.exponent = exponent;
+    return factor;
+}
+
+Factor Multiple(std::string_view name, int n)
+{
+    Factor factor;
+    factor.kind = Factor::Kind::Multiple;
+    factor.name = name;
+    factor.n = n;
+    return factor;
+}
+
+Factor Exponential(bool negative)
+{
+    Factor factor;
+    factor.kind = Factor::Kind::Exponential;
+    factor.negative = negative;
+    return factor;
+}
+
+Factor Group(std::vector<Term> terms, int exponent)
+{
+    Factor factor;
+    factor.kind = Factor::Kind::Group;
+    factor.exponent = exponent;
+    factor.group = std::move(terms);
+    return factor;
+}
 
 Side SideOf(Sum sum) { return Side { std::move(sum), {}, false }; }
 

@@ -6,27 +6,23 @@ namespace {
 
 std::string TypesetSum(const Sum& sum);
 
-struct FactorTypeset {
-    std::string operator()(const Power& power) const
-    {
-        if (power.exponent == 1)
-            return std::string(power.name) + " x";
-        return std::string(power.name) + '^' + std::to_string(power.exponent) + 'x';
+std::string TypesetFactor(const Factor& factor)
+{
+    switch (factor.kind) {
+    case Factor::Kind::Power:
+        if (factor.exponent == 1)
+            return std::string(factor.name) + " x";
+        return std::string(factor.name) + '^' + std::to_string(factor.exponent) + 'x';
+    case Factor::Kind::Multiple:
+        return std::string(factor.name) + '('
+            + (factor.n == 1 ? std::string() : std::to_string(factor.n)) + "x)";
+    case Factor::Kind::Exponential:
+        return factor.negative ? std::string("e^") + vcl::kMinusSign + 'x' : "e^x";
+    case Factor::Kind::Group:
+        break;
     }
-    std::string operator()(const Multiple& multiple) const
-    {
-        return std::string(multiple.name) + '('
-            + (multiple.n == 1 ? std::string() : std::to_string(multiple.n)) + "x)";
-    }
-    std::string operator()(const Exponential& exponential) const
-    {
-        return exponential.negative ? std::string("e^") + vcl::kMinusSign + 'x' : "e^x";
-    }
-    std::string operator()(const Group& group) const
-    {
-        return '(' + TypesetSum(group.terms) + ")^" + std::to_string(group.exponent);
-    }
-};
+    return '(' + TypesetSum(factor.group) + ")^" + std::to_string(factor.exponent);
+}
 
 std::string TypesetTerm(const Term& term)
 {
@@ -36,7 +32,7 @@ std::string TypesetTerm(const Term& term)
     for (const Factor& factor : term.factors) {
         if (!text.empty())
             text += '*';
-        text += std::visit(FactorTypeset {}, factor);
+        text += TypesetFactor(factor);
     }
     return text;
 }
