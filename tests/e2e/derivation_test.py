@@ -11,7 +11,7 @@ resolution.
     derivation_test.py --program build/kestrin2009 --artifacts build/e2e-artifacts \
                        --layout build/e2e-layout.json
 
-The steps run in order on one running program; the run stops at the first failure.
+The steps of each case run in order on one running program.
 """
 import math
 import os
@@ -28,7 +28,8 @@ from desktop import (launch, load_layout, load_menu, merge_resources, open_deskt
 ARGS = None
 LAYOUT = MENU = ITEMS = None
 SENTINEL = "as it was"
-# Under the steps: the entry's row (8 + 26 + 8) and the check's lines (40 + 8).
+# Under the steps, as the window lays them out: the entry's row (8 + 26 + 8)
+# and the check's lines (40 + 8); a point inside the entry.
 BAND_HEIGHT = 90
 ENTRY_IN_BAND = (100, 21)
 SUPERSCRIPTS = {c: d for d, c in enumerate("⁰¹²³⁴⁵⁶⁷⁸⁹")}
