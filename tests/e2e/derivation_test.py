@@ -1,12 +1,12 @@
 #!/usr/bin/env python3
 # SPDX-License-Identifier: MIT
 """End-to-end: the derivation's window of the real program under Xvfb with
-openbox. Opened by the formula area's menu item and by Ctrl+Shift+D, its
-title, the whole derivation copied by Ctrl+C and read back with xclip, every
-formula line checked as an identity in x by a reader of its own and the last
-one against the main window's copy, the check following the x typed, the
-window following a new press, and at 200 % its glyphs drawn at the screen's
-resolution.
+openbox. Opened by the formula area's menu item and by Ctrl+Shift+D (in the
+Russian layout too), its title, the whole derivation copied by Ctrl+C and
+read back with xclip, every formula line checked as an identity in x by a
+reader of its own and the last one against the main window's copy, the check
+following the x typed, the window following a new press, and at 200 % its
+glyphs drawn at the screen's resolution.
 
     derivation_test.py --program build/kestrin2009 --artifacts build/e2e-artifacts \
                        --layout build/e2e-layout.json
@@ -248,15 +248,27 @@ class DerivationAt100Percent(Derivation, unittest.TestCase):
         self.click(LAYOUT["Button3"].centre)
         self.assertEqual(self.copied("ctrl+c"), self.result)
 
-    def test_03_ctrl_shift_d_opens_it_again_once_closed(self):
+    def close_derivation(self):
         self.desktop.run("xdotool", "windowactivate", "--sync", self.derivation)
         self.keys("alt+F4")  # openbox's close
         self.desktop.wait_for(lambda: not self.desktop.run(
             "xdotool", "search", "--onlyvisible", "--name", "вывод", check=False),
             what="the derivation closed")
+
+    def test_03_ctrl_shift_d_opens_it_again_once_closed_in_either_layout(self):
+        self.close_derivation()
         self.click(LAYOUT["Button3"].centre)
         self.keys("ctrl+shift+d")
         type(self).derivation = self.derivation_window("th(7x)")
+
+        # The Russian layout alone: the key of D gives "В".
+        self.close_derivation()
+        self.desktop.run("setxkbmap", "ru")
+        self.addCleanup(self.desktop.run, "setxkbmap", "us")
+        self.click(LAYOUT["Button3"].centre)
+        self.keys("ctrl+shift+Cyrillic_VE")
+        type(self).derivation = self.derivation_window("th(7x)")
+        self.desktop.run("setxkbmap", "us")
 
     def test_04_typing_x_updates_the_check(self):
         _, _, width, height = self.desktop.client_geometry(self.derivation)
