@@ -5,7 +5,8 @@ readers: each form evaluated as a number at a few x against Python's cosh,
 sinh, tanh and 1/tanh of nx; the MathML parsed as XML in its namespace; the
 LaTeX typeset by KaTeX and by pdflatex with amsmath; the MathML laid out by
 headless Chromium, where a function name must stand apart from a bare
-argument and against a parenthesis.
+argument and against a parenthesis, in its layout of every formula and in a
+screenshot of one.
 
     readers_test.py --forms build/tests/notation_forms --katex build/katex
 """
@@ -257,6 +258,70 @@ document.getElementById("gaps").textContent = JSON.stringify(gaps);
 </script></body></html>
 """
 FONT_PX = 40
+SHOT_PX = 80
+
+
+def chromium_flags(folder):
+    flags = ["--headless", "--disable-gpu", "--disable-quic", "--no-first-run",
+             "--disable-background-networking", "--disable-component-update",
+             "--disable-sync", f"--user-data-dir={folder}/profile"]
+    if hasattr(os, "geteuid") and os.geteuid() == 0:
+        flags.append("--no-sandbox")  # Chromium will not start as root without it
+    return flags
+
+
+def ink_gaps(png):
+    """The widths of the blank column runs between the inked ones of a
+    screenshot (dark on white), left to right."""
+    ppm = subprocess.run(["convert", "png:-", "-colorspace", "gray", "pgm:-"], input=png,
+                         capture_output=True, check=True, timeout=60).stdout
+    fields = ppm.split(maxsplit=4)
+    width, height = int(fields[1]), int(fields[2])
+    pixels = fields[4][-width * height:]
+    inked = [any(pixels[y * width + x] < 128 for y in range(height)) for x in range(width)]
+    gaps, run, seen = [], 0, False
+    for column in inked:
+        if column:
+            if seen and run:
+                gaps.append(run)
+            seen, run = True, 0
+        else:
+            run += 1
+    return gaps
+
+
+def check_browser_screenshot(forms):
+    """ch(x) = ch x drawn by Chromium, as the program writes it and without
+    its thin space: the same but for the last gap, before the bare "x",
+    wider by 1/6 em."""
+    chromium = shutil.which("chromium")
+    if not chromium or not shutil.which("convert"):
+        return ["chromium or ImageMagick is not installed"]
+    mathml = next(f["mathml"] for f in forms if (f["function"], f["n"]) == ("ch", 1))
+    unspaced = mathml.replace(' rspace="0.1667em"', "")
+    if unspaced == mathml:
+        return ["ch(x): no thin space after the function's name"]
+    gaps = []
+    with tempfile.TemporaryDirectory() as folder:
+        for markup in (mathml, unspaced):
+            page = os.path.join(folder, "page.html")
+            shot = os.path.join(folder, "shot.png")
+            with open(page, "w", encoding="utf-8") as out:
+                out.write('<!DOCTYPE html><html><head><meta charset="utf-8"></head>'
+                          f'<body style="margin: 20px; font-size: {SHOT_PX}px">{markup}</body></html>')
+            subprocess.run([chromium, *chromium_flags(folder), "--hide-scrollbars",
+                            "--window-size=800,200", f"--screenshot={shot}", "file://" + page],
+                           capture_output=True, timeout=120, check=True)
+            with open(shot, "rb") as image:
+                gaps.append(ink_gaps(image.read()))
+    spaced, plain = gaps
+    thin = SHOT_PX / 6
+    # Centred, the whole moves by half the space: a gap may round a pixel apart.
+    if (len(spaced) != len(plain) or not spaced
+            or any(abs(a - b) > 1 for a, b in zip(spaced[:-1], plain[:-1]))
+            or abs(spaced[-1] - plain[-1] - thin) > 2):
+        return [f"Chromium's ch(x) = ch x: gaps {spaced}, without the thin space {plain}"]
+    return []
 
 
 def check_browser_spacing(forms):
@@ -271,12 +336,7 @@ def check_browser_spacing(forms):
         page = os.path.join(folder, "forms.html")
         with open(page, "w", encoding="utf-8") as out:
             out.write(BROWSER_PAGE % "\n".join(f["mathml"] for f in shown))
-        flags = ["--headless", "--disable-gpu", "--disable-quic", "--no-first-run",
-                 "--disable-background-networking", "--disable-component-update",
-                 "--disable-sync", f"--user-data-dir={folder}/profile"]
-        if hasattr(os, "geteuid") and os.geteuid() == 0:
-            flags.append("--no-sandbox")  # Chromium will not start as root without it
-        dom = subprocess.run([chromium, *flags, "--dump-dom", "file://" + page],
+        dom = subprocess.run([chromium, *chromium_flags(folder), "--dump-dom", "file://" + page],
                              capture_output=True, text=True, timeout=120).stdout
     found = re.search(r'<pre id="gaps">(.*?)</pre>', dom, re.S)
     if not found or not found[1]:
@@ -307,7 +367,7 @@ def main():
 
     failures = (check_values(forms) + check_mathml_namespace(forms)
                 + check_katex(forms, args.katex) + check_pdflatex(forms)
-                + check_browser_spacing(forms))
+                + check_browser_spacing(forms) + check_browser_screenshot(forms))
     for failure in failures:
         print("FAIL:", failure)
     print(f"{len(forms)} formulas read; {len(failures)} failures")
