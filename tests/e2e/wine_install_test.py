@@ -6,9 +6,10 @@ path (no Qt, no MinGW), with the Start menu's shortcut and the installed-
 programs entry; the program, its DLLs and the installer described as Explorer
 shows them (icon, version, manifest) and without debug data; the program
 started through the shortcut's own target on Xvfb with openbox, driven and
-closed with status 0; installed again over it while it runs; then uninstalled
+closed with status 0; installed again over it while it runs; uninstalled
 by the entry's silent command, leaving nothing in its folder, the Start menu or
-the registry. And the portable zip holds the same program and its DLLs, none
+the registry; then installed page by page, in Russian, over the running program,
+which the finish page starts again. And the portable zip holds the same program and its DLLs, none
 with debug data.
 
     wine_install_test.py --build build-windows --layout build-windows/e2e-layout.json
@@ -241,35 +242,48 @@ class Installer(unittest.TestCase):
         self.assertNotIn(UNINSTALL_KEY, keys, "still in the list of installed programs")
         self.assertEqual([k for k in keys if k.lower().startswith("software\\kestrin2009")], [])
 
-    def test_5_the_finish_pages_run_box_starts_the_program(self):
-        """Installed as a user installs it, in Russian, each page taken with
-        its default button (Return): the finish page's "Run Kestrin2009",
-        checked, starts the program."""
+    def test_5_an_install_page_by_page_over_the_running_program(self):
+        """Installed as a user installs it, in Russian, while the program runs,
+        each page and question taken with its default button (Return): asked,
+        the installer closes the program, and the finish page's "Run
+        Kestrin2009", checked, starts it again."""
         self.addCleanup(subprocess.run, ["wineserver", "--kill"], env=self.env(), timeout=PATIENCE)
         desktop = open_desktop(self.addCleanup, window_manager="openbox")
+        self.assertEqual(self.wine(package(".exe"), "/S", "/D=C:\\" + FOLDER).returncode, 0)
+        running = self.start(desktop)
+        first = desktop.find_window("^Kestrin2009$")
         env = dict(self.env(desktop), LANG="ru_RU.UTF-8", LC_ALL="ru_RU.UTF-8")
         installer = launch(self.addCleanup, ["wine", package(".exe"), "/D=C:\\" + FOLDER], env=env)
-        desktop.find_window("Kestrin2009")
         artifacts = os.path.join(ARGS.build, "e2e-artifacts")
         os.makedirs(artifacts, exist_ok=True)
         pages = []
 
-        def program_started():
-            found = desktop.run("xdotool", "search", "--onlyvisible", "--name", "^Kestrin2009$",
-                                check=False)
-            if found:
-                return found.split()[0]
-            setup = desktop.run("xdotool", "search", "--onlyvisible", "--name", "Kestrin2009",
-                                check=False).split()
+        def windows(name):
+            """The windows so named but the first program's while it runs (its
+            window's id can come again for the next one)."""
+            found = desktop.run("xdotool", "search", "--onlyvisible", "--name", name, check=False)
+            return [w for w in found.split() if w != first or running.poll() is not None]
+
+        def started_again():
+            if running.poll() is not None and windows("^Kestrin2009$"):
+                return windows("^Kestrin2009$")[0]
+            setup = windows("Kestrin2009")
             if setup and len(pages) < 20:
                 pages.append(os.path.join(artifacts, "installer-page-%02d.png" % len(pages)))
-                desktop.capture(setup[0], pages[-1])
+                desktop.capture("root", pages[-1])  # the page and any question over it
                 desktop.run("xdotool", "key", "Return", check=False)
             time.sleep(1)
             return None
 
-        window = desktop.wait_for(program_started, seconds=3 * PATIENCE,
-                                  what="the program started by the finish page (pages: %s)" % pages)
+        def state():
+            names = desktop.run("xdotool", "search", "--onlyvisible", "--name", ".", check=False)
+            return "first program's status %s, windows %s, pages %s" % (
+                running.poll(), [(w, desktop.run("xdotool", "getwindowname", w, check=False))
+                                 for w in names.split()], pages)
+
+        window = desktop.wait_for(started_again, seconds=3 * PATIENCE, seen=state,
+                                  what="the program closed and started again")
+        self.assertEqual(running.returncode, 0)
         self.assertEqual(installer.wait(PATIENCE), 0)
         desktop.wait_for(lambda: steps.shows_fresh_picture_area(desktop.capture(window)),
                          what="the program's first paint")
