@@ -14,6 +14,7 @@
 #include <QWheelEvent>
 
 #include <string>
+#include <tuple>
 
 namespace {
 
@@ -179,10 +180,11 @@ TEST_F(ViewFormTest, FollowsThePressesOfTheMainWindow)
     EXPECT_EQ(view->Scale(), asked);
 }
 
-// State: ch(20x) at 8x in a small view. Action: the view painted, scrolled to
-// its end. Expected: ink on show and none in the last columns at the fit;
-// at 8x the view scrolls (its bars reach past the view) and shows ink
-// wherever it is scrolled to, drawn at the screen's pixels.
+// State: ch(20x) fitted in 1200 x 700, then at 8x in 400 x 300. Action: the
+// view painted; scrolled to its far corner. Expected: at the fit the ink
+// stands centred, none in the last columns; at 8x the formula is wider than
+// the view, which scrolls to the end of it and there shows what the copied
+// picture at that scale has, pixel for pixel.
 TEST_F(ViewFormTest, DrawsTheFormulaCentredAndScrollsWhatDoesNotFit)
 {
     Show();
@@ -206,15 +208,36 @@ TEST_F(ViewFormTest, DrawsTheFormulaCentredAndScrollsWhatDoesNotFit)
         view->ZoomIn1->Click();
     ASSERT_EQ(view->Scale(), 8);
     EXPECT_GT(view->Broken().width * 8, view->ZoomView1->Width());
-    for (const Qt::Key key : { Qt::Key_PageDown, Qt::Key_PageDown, Qt::Key_Right }) {
-        Key(view, key);
-        const QImage shown = view->ZoomView1->Widget()->grab().toImage();
-        bool ink = false;
-        for (int y = 0; y < shown.height() && !ink; ++y)
-            for (int x = 0; x < shown.width() && !ink; ++x)
-                ink = Ink(shown.pixel(x, y));
-        EXPECT_TRUE(ink) << key;
+    // At its start and scrolled to the far end both ways, the view shows
+    // that part of the whole picture at its scale, pixel for pixel.
+    view->CopyPicture1->Click();
+    const QImage picture = QApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32);
+    QWidget* viewport = view->ZoomView1->Widget()->findChild<QWidget*>("qt_scrollarea_viewport");
+    ASSERT_NE(viewport, nullptr);
+    const auto compare = [&](const char* where) {
+        SCOPED_TRACE(where);
+        const QImage shown = viewport->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const int left = view->ZoomView1->ShownLeft() * 8;
+        const int top = view->ZoomView1->ShownTop() * 8;
+        int inked = 0, differ = 0;
+        for (int y = 0; y < shown.height() && top + y < picture.height(); ++y)
+            for (int x = 0; x < shown.width() && left + x < picture.width(); ++x) {
+                inked += Ink(shown.pixel(x, y));
+                differ += shown.pixel(x, y) != picture.pixel(left + x, top + y);
+            }
+        EXPECT_EQ(differ, 0);
+        return std::tuple { left + shown.width(), top + shown.height(), inked };
+    };
+    const auto [startRight, startBottom, startInk] = compare("at the start");
+    EXPECT_GT(startInk, 0);
+    EXPECT_LT(startRight, picture.width());
+    for (int i = 0; i < 100; ++i) {
+        Key(view, Qt::Key_PageDown);
+        Key(view, Qt::Key_Right);
     }
+    const auto [endRight, endBottom, endInk] = compare("at the far end");
+    EXPECT_GE(endRight, picture.width() - 8);
+    EXPECT_GE(endBottom, picture.height() - 8);
 }
 
 // State: an open view. Action: F11, Esc, Esc. Expected: full screen, back,

@@ -113,17 +113,19 @@ BrokenFormula BreakFormula(const ShownFormula& formula, int width)
     const std::string head = LeftSide(formula.function, formula.n) + " =";
     const int headAdvance = Advance(head);
     // Set first with the left side's row at the top of 0, then moved so that
-    // the highest cell stands on the margin.
+    // the highest letters stand on the margin.
     const int columnLeft = kMargin + headAdvance + kSpaceAfterEquals;
     const int columnWidth = width - columnLeft - kMargin;
     int right = kMargin + headAdvance;
     int top = 0;
     int bottom = 0;
+    // The letters' cells bound it: a dot's tall cell is blank above the
+    // letters' top, where its "." sits low, so the formula stands centred by
+    // its ink, and a cell cut off up there loses no ink.
     const auto addRow = [&](std::string text, int penX, int textTop, int advance) {
-        const bool dots = text.find('*') != std::string::npos;
         right = std::max(right, penX + kAdvance + advance);
-        top = std::min(top, dots ? textTop - kDotRise : textTop);
-        bottom = std::max(bottom, textTop + (dots ? kDotHeight - kDotRise : kTextHeight));
+        top = std::min(top, textTop);
+        bottom = std::max(bottom, textTop + kDotHeight - kDotRise);
         broken.rows.push_back({ std::move(text), penX, textTop });
     };
 

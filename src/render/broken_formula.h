@@ -58,9 +58,9 @@ struct BrokenFormula {
     int lineCount = 0;
     int numeratorLines = 0;
     int denominatorLines = 0;
-    // The whole formula with a white margin round it, in layout pixels:
-    // nothing drawn from (0, 0) reaches beyond it, however the fonts draw
-    // their glyphs.
+    // The whole formula with a white margin round it, in layout pixels: no
+    // ink drawn from (0, 0) reaches beyond it, however the fonts draw their
+    // glyphs. (Only the blank top of a dot's tall cell may.)
     int width = 0;
     int height = 0;
 };

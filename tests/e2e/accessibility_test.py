@@ -252,6 +252,38 @@ class ScreenReaderView(unittest.TestCase):
         self.assertEqual(read[-1], "[th(2x) = (2·th x) / (1 + th²x)]")
         self.assertTrue(self.find(p.ROLE_TEXT, "x =").getState().contains(p.STATE_EDITABLE))
 
+    def test_7_the_enlarged_view_reads_as_the_formula_area(self):
+        p = self.pyatspi
+        # th clicked, so that the focus leaves the entry: without a window
+        # manager Qt keeps sending the keys to the window whose entry had
+        # the focus, and the view would never see its Esc.
+        self.desktop.click(self.window, *LAYOUT["Button3"].centre)
+        wait_for(lambda: self.formula().description.startswith("th(2x)"), what="th(2x) on show")
+        self.keys("<ctrl+plus>")
+        self.desktop.find_window("^Kestrin2009 — th\\(2x\\)$")
+
+        def both():
+            found = [a for a in self.all(p.ROLE_IMAGE) if a.name == "формула"]
+            return found if len(found) == 2 else None
+        formulas = wait_for(both, what="the view's formula in the tree")
+        for formula in formulas:
+            self.assertEqual(formula.description, "th(2x) = (2·th x) / (1 + th²x)")
+            action = formula.queryAction()
+            self.assertIn("ShowMenu", [action.getName(i) for i in range(action.nActions)])
+
+        def closed():
+            views = self.desktop.run("xdotool", "search", "--onlyvisible", "--name",
+                                     "^Kestrin2009 — ", check=False).split()
+            for view in views:
+                self.desktop.run("xdotool", "key", "--window", view, "--clearmodifiers", "Escape",
+                                 check=False)
+            return not views
+        wait_for(closed, what="Esc to close the view")
+        # The closed view's formula is no longer showing.
+        wait_for(lambda: len([a for a in self.all(p.ROLE_IMAGE) if a.name == "формула"
+                              and a.getState().contains(p.STATE_SHOWING)]) == 1,
+                 what="the view's formula no longer showing")
+
 
 def main():
     global PROGRAM, LAYOUT

@@ -403,6 +403,11 @@ class Image:
     def __init__(self, width, height, pixels):
         self.width, self.height, self._pixels = width, height, pixels
 
+    @property
+    def rgb(self):
+        """The pixels as bytes, red, green and blue, row after row."""
+        return self._pixels
+
     @staticmethod
     def from_ppm(data):
         fields, at = [], 0

@@ -35,9 +35,10 @@ using TKeyEvent = std::function<void(TObject* Sender, std::uint16_t& Key, TShift
 using TMouseWheelEvent
     = std::function<void(TObject* Sender, TShiftState Shift, int WheelDelta, bool& Handled)>;
 
-// Virtual key codes of the keys the forms look at.
-inline constexpr std::uint16_t VK_ESCAPE = 0x1B;
-inline constexpr std::uint16_t VK_F11 = 0x7A;
+// Virtual key codes of the keys the forms look at (not the Windows
+// headers' macros of the same codes).
+inline constexpr std::uint16_t vkEscape = 0x1B;
+inline constexpr std::uint16_t vkF11 = 0x7A;
 
 // Runs an event handler. An error that escapes it goes to the handler-error
 // sink (the application shows it to the user) and no further, so the message

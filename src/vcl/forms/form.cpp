@@ -126,9 +126,9 @@ bool TForm::KeyDown(int qtKey, TShiftState shift)
 {
     std::uint16_t key = 0;
     if (qtKey == Qt::Key_Escape)
-        key = VK_ESCAPE;
+        key = vkEscape;
     else if (qtKey >= Qt::Key_F1 && qtKey <= Qt::Key_F24)
-        key = std::uint16_t(VK_F11 - 10 + (qtKey - Qt::Key_F1));
+        key = std::uint16_t(vkF11 - 10 + (qtKey - Qt::Key_F1));
     else if ((qtKey >= Qt::Key_0 && qtKey <= Qt::Key_9)
         || (qtKey >= Qt::Key_A && qtKey <= Qt::Key_Z))
         key = std::uint16_t(qtKey);
