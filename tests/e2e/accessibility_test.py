@@ -226,33 +226,7 @@ class ScreenReaderView(unittest.TestCase):
                                         text=True).stdout == "th(2x) = (2·th x) / (1 + th²x)",
                  what="the formula's line on the clipboard")
 
-    def test_6_the_derivation_reads_as_a_document(self):
-        p = self.pyatspi
-        self.desktop.run("xdotool", "key", "--delay", "20", "ctrl+shift+d")
-
-        def document():
-            found = [a for a in self.all(p.ROLE_DOCUMENT_FRAME) if a.name == "вывод формулы"]
-            return found[0] if found else None
-        page = wait_for(document, what="the derivation's document")
-        read = []
-
-        def walk(node):
-            for child in node:
-                if child is None:
-                    continue
-                if child.getRole() == p.ROLE_LABEL:
-                    read.append(child.name)
-                elif child.getRole() == p.ROLE_IMAGE:
-                    read.append("[%s]" % child.name)
-                walk(child)
-        walk(page)
-        self.assertEqual(read[0], "Вывод формулы th(2x)")
-        self.assertIn("1 2 1", read)
-        self.assertIn("[(ch x + sh x)² = ch²x + 2·ch x·sh x + sh²x]", read)
-        self.assertEqual(read[-1], "[th(2x) = (2·th x) / (1 + th²x)]")
-        self.assertTrue(self.find(p.ROLE_TEXT, "x =").getState().contains(p.STATE_EDITABLE))
-
-    def test_7_the_enlarged_view_reads_as_the_formula_area(self):
+    def test_5b_the_enlarged_view_reads_as_the_formula_area(self):
         p = self.pyatspi
         # th clicked, so that the focus leaves the entry: without a window
         # manager Qt keeps sending the keys to the window whose entry had
@@ -283,6 +257,35 @@ class ScreenReaderView(unittest.TestCase):
         wait_for(lambda: len([a for a in self.all(p.ROLE_IMAGE) if a.name == "формула"
                               and a.getState().contains(p.STATE_SHOWING)]) == 1,
                  what="the view's formula no longer showing")
+        # The keyboard's focus back on the main window, where the view found it.
+        self.desktop.run("xdotool", "windowfocus", "--sync", self.window)
+
+
+    def test_6_the_derivation_reads_as_a_document(self):
+        p = self.pyatspi
+        self.desktop.run("xdotool", "key", "--delay", "20", "ctrl+shift+d")
+
+        def document():
+            found = [a for a in self.all(p.ROLE_DOCUMENT_FRAME) if a.name == "вывод формулы"]
+            return found[0] if found else None
+        page = wait_for(document, what="the derivation's document")
+        read = []
+
+        def walk(node):
+            for child in node:
+                if child is None:
+                    continue
+                if child.getRole() == p.ROLE_LABEL:
+                    read.append(child.name)
+                elif child.getRole() == p.ROLE_IMAGE:
+                    read.append("[%s]" % child.name)
+                walk(child)
+        walk(page)
+        self.assertEqual(read[0], "Вывод формулы th(2x)")
+        self.assertIn("1 2 1", read)
+        self.assertIn("[(ch x + sh x)² = ch²x + 2·ch x·sh x + sh²x]", read)
+        self.assertEqual(read[-1], "[th(2x) = (2·th x) / (1 + th²x)]")
+        self.assertTrue(self.find(p.ROLE_TEXT, "x =").getState().contains(p.STATE_EDITABLE))
 
 
 def main():
