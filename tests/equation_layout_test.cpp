@@ -162,9 +162,13 @@ TEST(EquationLayout, EveryFractionHasItsBarAsLongAsItsLongestLine)
         EXPECT_EQ(above, 1);
         EXPECT_EQ(below, 1);
     }
-    RecordingCanvas pen;
-    const int longer = std::max(render::DrawRow(pen, "4*ch^3x*sh x+4*ch x*sh^3x", 1, 0, 0, 0),
-        render::DrawRow(pen, "ch^4x+6*ch^2x*sh^2x+sh^4x", 1, 0, 0, 0));
+    const auto advance = [](const std::string& text) {
+        RecordingCanvas pen;
+        pen.Font()->SetHeight(20);
+        return render::DrawRow(pen, text, 1, 0, 0, 0);
+    };
+    const int longer
+        = std::max(advance("4*ch^3x*sh x+4*ch x*sh^3x"), advance("ch^4x+6*ch^2x*sh^2x+sh^4x"));
     EXPECT_EQ(set.bars[1].right - set.bars[1].left + 1, longer);
 }
 
