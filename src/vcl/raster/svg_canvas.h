@@ -16,9 +16,8 @@ struct FontFace;
 // A drawing recorded as an SVG document: the same cells, glyphs and pixels a
 // bitmap canvas of the same size and ratio draws, as vector shapes in its
 // device pixels, the glyphs as their outlines (so that it reads the same
-// without this desktop's fonts).
-// It cannot be read back: Pixels is white inside, and a flood fill fills
-// the whole surface.
+// without this desktop's fonts). It cannot be read back: Pixels is white
+// inside, and a flood fill fills the whole surface.
 class TSvgCanvas final : public TCanvas {
 public:
     TSvgCanvas(int width, int height, double ratio = 1);
