@@ -2,6 +2,7 @@
 #include "vcl/controls/zoom_view.h"
 
 #include "vcl/controls/menus.h"
+#include "vcl/controls/shift_state.h"
 #include "vcl/raster/bitmap_canvas.h"
 
 #include <QAbstractScrollArea>
@@ -21,18 +22,6 @@ namespace {
 
 // One character's advance of the formula area: an arrow key's scroll.
 constexpr int kLineStep = 10;
-
-TShiftState ShiftState(Qt::KeyboardModifiers modifiers)
-{
-    TShiftState shift = 0;
-    if (modifiers & Qt::ShiftModifier)
-        shift |= ssShift;
-    if (modifiers & Qt::AltModifier)
-        shift |= ssAlt;
-    if (modifiers & Qt::ControlModifier)
-        shift |= ssCtrl;
-    return shift;
-}
 
 }  // namespace
 
@@ -71,7 +60,7 @@ protected:
         if (owner->OnMouseWheel)
             RunHandler([&] {
                 owner->OnMouseWheel(
-                    owner, ShiftState(event->modifiers()), event->angleDelta().y(), handled);
+                    owner, ShiftStateOf(event->modifiers()), event->angleDelta().y(), handled);
             });
         if (handled)
             event->accept();

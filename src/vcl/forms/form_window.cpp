@@ -3,6 +3,7 @@
 
 #include "vcl/controls/graphic_control.h"
 #include "vcl/controls/menus.h"
+#include "vcl/controls/shift_state.h"
 #include "vcl/forms/form.h"
 #include "vcl/forms/window_frame.h"
 
@@ -12,40 +13,6 @@
 #include <QPainter>
 
 namespace vcl {
-namespace {
-
-TShiftState ModifierState(Qt::KeyboardModifiers modifiers)
-{
-    TShiftState shift = 0;
-    if (modifiers & Qt::ShiftModifier)
-        shift |= ssShift;
-    if (modifiers & Qt::AltModifier)
-        shift |= ssAlt;
-    if (modifiers & Qt::ControlModifier)
-        shift |= ssCtrl;
-    return shift;
-}
-
-TShiftState ShiftState(const QMouseEvent& event)
-{
-    TShiftState shift = 0;
-    const Qt::KeyboardModifiers modifiers = event.modifiers();
-    if (modifiers & Qt::ShiftModifier)
-        shift |= ssShift;
-    if (modifiers & Qt::AltModifier)
-        shift |= ssAlt;
-    if (modifiers & Qt::ControlModifier)
-        shift |= ssCtrl;
-    if (event.buttons() & Qt::LeftButton)
-        shift |= ssLeft;
-    if (event.buttons() & Qt::RightButton)
-        shift |= ssRight;
-    if (event.buttons() & Qt::MiddleButton)
-        shift |= ssMiddle;
-    return shift;
-}
-
-}  // namespace
 
 FormClient::FormClient(TForm& form) : form_(form) { setMouseTracking(true); }
 
@@ -65,7 +32,7 @@ const std::vector<TGraphicControl*>& FormClient::GraphicControls() const
 void FormClient::mouseMoveEvent(QMouseEvent* event)
 {
     const QPoint at = event->position().toPoint();
-    form_.ClientMouseMove(ShiftState(*event), at.x(), at.y());
+    form_.ClientMouseMove(ShiftStateOf(event->modifiers(), event->buttons()), at.x(), at.y());
     QWidget::mouseMoveEvent(event);
 }
 
@@ -144,7 +111,7 @@ void FormWindow::changeEvent(QEvent* event)
 // form's, before the scroll area's own handling of the arrows.
 void FormWindow::keyPressEvent(QKeyEvent* event)
 {
-    if (form_.KeyDown(event->key(), ModifierState(event->modifiers())))
+    if (form_.KeyDown(event->key(), ShiftStateOf(event->modifiers())))
         event->accept();
     else
         QScrollArea::keyPressEvent(event);
