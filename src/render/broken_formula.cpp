@@ -3,57 +3,18 @@
 
 #include "linebreak/line_breaker.h"
 #include "render/formula_renderer.h"
+#include "render/set_rows.h"
 
 #include <algorithm>
 
 namespace render {
 namespace {
 
-constexpr int kTextHeight = 20;
-// The first character of a row stands one advance (10) right of its start
-// pen x, and a row's box ends one advance right of its end pen x: the box
-// spans the row's advances, as the formula area steps them.
-constexpr int kAdvance = 10;
-// Dots of "*" have their 40-pixel cell this much above the letters' top.
-constexpr int kDotHeight = 40;
-constexpr int kDotRise = 19;
-// No character cell is wider than this, so a row's ink ends within 6 pixels
-// of its box.
-constexpr int kWidestCell = 16;
-// White round the formula's cells, wider than any cell reaches out of its box.
-constexpr int kMargin = 12;
-static_assert(kMargin >= kWidestCell - kAdvance);
-// From one line's letters' top to the next: the dots' tall cells overlap
-// the line above by 9 rows, which are blank in them (rows are drawn bottom to
-// top for that).
-constexpr int kLinePitch = 30;
-// A fraction as the formula area draws it: the numerator's letters 22 above
-// the bar, the denominator's cells starting on the bar's row (the bar is
-// drawn after them).
-constexpr int kNumeratorAboveBar = 22;
-// The left side's "=" has its two strokes about this far below its cell's
-// top, so the side stands with them round the bar.
-constexpr int kEqualsAxis = 10;
+using namespace set_rows;
+
 // Between the "=" and the expansion: a space's advance.
 constexpr int kSpaceAfterEquals = 10;
 constexpr char kSign = '+';
-
-// Lets DrawRow step its pen without drawing anything.
-class PenOnly final : public vcl::TCanvas {
-public:
-    void TextOut(int, int, const std::string&) override { }
-    void FloodFill(int, int, vcl::TColor, vcl::TFillStyle) override { }
-    vcl::TColor Pixels(int, int) const override { return vcl::clWhite; }
-    void SetPixels(int, int, vcl::TColor) override { }
-};
-
-// How far a row of `text` moves the pen: its box's width.
-int Advance(const std::string& text)
-{
-    PenOnly pen;
-    pen.Font()->SetHeight(kTextHeight);
-    return DrawRow(pen, text, 1, 0, 0, 0);
-}
 
 // One part of the formula broken into lines: each line's text (its signs
 // included) and advance.
@@ -82,8 +43,8 @@ Part BreakPart(const std::string& text, int width)
     }
     std::vector<double> widths;
     for (const std::string& term : terms)
-        widths.push_back(Advance(term));
-    const int signWidth = Advance(std::string(1, kSign));
+        widths.push_back(RowAdvance(term));
+    const int signWidth = RowAdvance(std::string(1, kSign));
     for (const linebreak::Line& line : linebreak::BreakSum(widths, signWidth, width)) {
         std::string row = line.leadingSign ? std::string(1, kSign) : std::string();
         for (int i = line.first; i < line.end; ++i) {
@@ -93,7 +54,7 @@ Part BreakPart(const std::string& text, int width)
         }
         if (line.trailingSign)
             row += kSign;
-        part.advances.push_back(Advance(row));
+        part.advances.push_back(RowAdvance(row));
         part.widest = std::max(part.widest, part.advances.back());
         part.texts.push_back(std::move(row));
     }
@@ -111,7 +72,7 @@ BrokenFormula BreakFormula(const ShownFormula& formula, int width)
 {
     BrokenFormula broken;
     const std::string head = LeftSide(formula.function, formula.n) + " =";
-    const int headAdvance = Advance(head);
+    const int headAdvance = RowAdvance(head);
     // Set first with the left side's row at the top of 0, then moved so that
     // the highest letters stand on the margin.
     const int columnLeft = kMargin + headAdvance + kSpaceAfterEquals;

@@ -3,6 +3,7 @@
 
 #include "linebreak/line_breaker.h"
 #include "render/formula_renderer.h"
+#include "render/set_rows.h"
 
 #include <algorithm>
 #include <limits>
@@ -10,34 +11,10 @@
 namespace render {
 namespace {
 
-// The steps of the formula area and of the enlarged view's layout.
-constexpr int kTextHeight = 20;
-constexpr int kAdvance = 10;  // a row's first character stands this far right of its pen x
-constexpr int kDotHeight = 40;
-constexpr int kDotRise = 19;  // a dot's cell starts this far above the letters' top
-constexpr int kWidestCell = 16;
-constexpr int kMargin = 12;
-static_assert(kMargin >= kWidestCell - kAdvance);
-constexpr int kLinePitch = 30;  // from one line's letters' top to the next's
-constexpr int kNumeratorAboveBar = 22;
-constexpr int kEqualsAxis = 10;  // the bar's row below the letters' top of its line
+using namespace set_rows;
+
 constexpr int kGap = 10;  // on each side of an "="
 constexpr int kUnlimited = std::numeric_limits<int>::max() / 4;
-
-class PenOnly final : public vcl::TCanvas {
-public:
-    void TextOut(int, int, const std::string&) override { }
-    void FloodFill(int, int, vcl::TColor, vcl::TFillStyle) override { }
-    vcl::TColor Pixels(int, int) const override { return vcl::clWhite; }
-    void SetPixels(int, int, vcl::TColor) override { }
-};
-
-int Advance(const std::string& text)
-{
-    PenOnly pen;
-    pen.Font()->SetHeight(kTextHeight);
-    return DrawRow(pen, text, 1, 0, 0, 0);
-}
 
 bool HasDots(const std::string& text) { return text.find('*') != std::string::npos; }
 
@@ -65,10 +42,10 @@ Lines BreakTerms(const std::vector<EquationTerm>& terms, int room)
     std::vector<double> widths;
     for (std::size_t i = 0; i < terms.size(); ++i)
         widths.push_back(
-            Advance((i == 0 && terms[i].sign == vcl::kMinusSign ? std::string(1, vcl::kMinusSign)
-                                                                : std::string())
+            RowAdvance((i == 0 && terms[i].sign == vcl::kMinusSign ? std::string(1, vcl::kMinusSign)
+                                                                   : std::string())
                 + terms[i].text));
-    const int signWidth = Advance("+");
+    const int signWidth = RowAdvance("+");
     for (const linebreak::Line& line : linebreak::BreakSum(widths, signWidth, room)) {
         std::string text;
         for (int i = line.first; i < line.end; ++i) {
@@ -79,7 +56,7 @@ Lines BreakTerms(const std::vector<EquationTerm>& terms, int room)
         }
         if (line.trailingSign)
             text += terms[std::size_t(line.end)].sign;
-        lines.advances.push_back(Advance(text));
+        lines.advances.push_back(RowAdvance(text));
         lines.widest = std::max(lines.widest, lines.advances.back());
         lines.texts.push_back(std::move(text));
     }
@@ -147,7 +124,7 @@ SetEquation SetEquationFor(const std::vector<EquationSide>& sides, int width)
 {
     SetEquation set;
     const int limit = width - kMargin;
-    const int equalsAdvance = Advance("=");
+    const int equalsAdvance = RowAdvance("=");
     const Block equals { { { "=", -kAdvance, 0 } }, {}, equalsAdvance, 0 };
     std::vector<Band> bands(1);
     int cursor = kMargin;
@@ -192,7 +169,7 @@ SetEquation SetEquationFor(const std::vector<EquationSide>& sides, int width)
             const bool dots = HasDots(row.text);
             top = std::min(top, dots ? row.textTop - kDotRise : row.textTop);
             bottom = std::max(bottom, row.textTop + (dots ? kDotHeight - kDotRise : kTextHeight));
-            right = std::max(right, row.penX + kAdvance + Advance(row.text));
+            right = std::max(right, row.penX + kAdvance + RowAdvance(row.text));
             set.rows.push_back(std::move(row));
         }
         for (SetBar& bar : band.bars) {
