@@ -22,16 +22,12 @@ import unittest
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
-from desktop import (launch, load_layout, load_menu, merge_resources, open_desktop,  # noqa: E402
-                     program_main, unscaled_env)
+from desktop import (launch, load_band, load_layout, load_menu, merge_resources,  # noqa: E402
+                     open_desktop, program_main, unscaled_env)
 
 ARGS = None
-LAYOUT = MENU = ITEMS = None
+LAYOUT = MENU = ITEMS = BAND = None
 SENTINEL = "as it was"
-# Under the steps, as the window lays them out: the entry's row (8 + 26 + 8)
-# and the check's lines (40 + 8); a point inside the entry.
-BAND_HEIGHT = 90
-ENTRY_IN_BAND = (100, 21)
 SUPERSCRIPTS = {c: d for d, c in enumerate("⁰¹²³⁴⁵⁶⁷⁸⁹")}
 FUNCTIONS = {"ch": math.cosh, "sh": math.sinh, "th": math.tanh,
              "cth": lambda v: 1 / math.tanh(v)}
@@ -272,7 +268,8 @@ class DerivationAt100Percent(Derivation, unittest.TestCase):
 
     def test_04_typing_x_updates_the_check(self):
         _, _, width, height = self.desktop.client_geometry(self.derivation)
-        entry = (ENTRY_IN_BAND[0] * self.ratio, height - (BAND_HEIGHT - ENTRY_IN_BAND[1]) * self.ratio)
+        x, from_foot = BAND["Edit1"].centre
+        entry = (x * self.ratio, height + from_foot * self.ratio)
         self.desktop.click(self.derivation, *entry)
         self.keys("ctrl+a", "BackSpace", "1", "comma", "5")
         self.desktop.click(self.derivation, width // 2, height // 3)  # the focus on the document
@@ -325,10 +322,11 @@ class DerivationAt200Percent(Derivation, unittest.TestCase):
 
 
 def take_arguments(arguments):
-    global ARGS, LAYOUT, MENU, ITEMS
+    global ARGS, LAYOUT, MENU, ITEMS, BAND
     ARGS = arguments
     LAYOUT = load_layout(arguments.layout)
     MENU, ITEMS = load_menu(arguments.layout)
+    BAND = load_band(arguments.layout, "TDerivationForm")
 
 
 if __name__ == "__main__":

@@ -82,6 +82,14 @@ def load_layout(path):
                 if isinstance(bounds, list)}
 
 
+def load_band(path, name):
+    """Control name -> Rect of another window's controls under its own key
+    ("TDerivationForm": the x entry under the steps), their tops counted from
+    the client area's foot, so negative."""
+    with open(path) as f:
+        return {control: Rect(*bounds) for control, bounds in json.load(f)[name].items()}
+
+
 class MenuItem:
     """An item of a menu as the layout file has it: name, caption, shortcuts
     (the first is the one the menu shows), needs_formula, formats (the MIME

@@ -3,14 +3,19 @@
 // makes it, for the end-to-end tests: they read the layout from this file
 // rather than repeating its numbers. The formula area's menu goes in as its
 // size and its items in order (name, caption, shortcuts, whether it needs
-// the formula, the formats it copies out, its bounds in the menu).
+// the formula, the formats it copies out, its bounds in the menu). The
+// derivation's window goes in as its x entry, its top counted from the
+// client area's foot (the band under the steps keeps its height as the
+// window changes).
 //   layout_json <file>
 #include "offscreen_widgets.h"
+#include "ui/derivation_form.h"
 #include "ui/form1.h"
 #include "ui/formula_menu.h"
 #include "ui/startup.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QMenu>
 
 #include <cstdio>
@@ -70,6 +75,19 @@ void WriteFormulaMenu(std::ofstream& out, const TForm1& form)
     out << "]}";
 }
 
+// The band as the form lays it out once shown at a size of its own.
+void WriteDerivationBand(std::ofstream& out)
+{
+    TDerivationForm form;
+    form.SetBounds(0, 0, 800, 600);
+    form.Show();
+    QCoreApplication::processEvents();
+    const int foot = form.ClientHeight();
+    const vcl::TControl& entry = *form.Edit1;
+    out << "  \"TDerivationForm\": {\"Edit1\": "
+        << Bounds(QRect(entry.Left(), entry.Top() - foot, entry.Width(), entry.Height())) << "}";
+}
+
 template <typename Bounded> void Write(std::ofstream& out, const char* name, const Bounded& b)
 {
     out << "  \"" << name << "\": [" << b.Left() << ", " << b.Top() << ", " << b.Width() << ", "
@@ -113,6 +131,8 @@ int main(int argc, char** argv)
     }
     out << ",\n";
     WriteFormulaMenu(out, form);
+    out << ",\n";
+    WriteDerivationBand(out);
     out << "\n}\n";
     return out.good() ? 0 : 1;
 }
