@@ -255,12 +255,7 @@ class ProgramOnADesktop:
         scaled to the menu's size on the screen."""
         self.click((FORMULA.left + 100, FORMULA.top + 50), button=3)
         menu = self.desktop.wait_for(self.menu_window, what="the menu to open", program=self.program)
-        geometry = self.desktop.run("xdotool", "getwindowgeometry", menu)
-        width, height = map(int, geometry.split("Geometry:")[1].split()[0].split("x"))
-        x, y = item.bounds.centre
-        self.desktop.run("xdotool", "mousemove", "--window", menu,
-                         str(int(x * width / MENU.width)), str(int(y * height / MENU.height)),
-                         "click", "1")
+        self.desktop.click_menu_item(menu, item, MENU)
         self.desktop.wait_for(lambda: self.visible_windows() == 1, what="the menu to close")
 
     def offered(self, item):
@@ -470,12 +465,7 @@ class CopyOut(ProgramOnADesktop, unittest.TestCase):
         # The menu opens, but a click on its first item, disabled, copies nothing.
         self.click((FORMULA.left + 100, FORMULA.top + 50), button=3)
         menu = self.desktop.wait_for(self.menu_window, what="the menu, its copy items disabled")
-        geometry = self.desktop.run("xdotool", "getwindowgeometry", menu)
-        width, height = map(int, geometry.split("Geometry:")[1].split()[0].split("x"))
-        x, y = ITEMS[0].bounds.centre
-        self.desktop.run("xdotool", "mousemove", "--window", menu,
-                         str(int(x * width / MENU.width)), str(int(y * height / MENU.height)),
-                         "click", "1")
+        self.desktop.click_menu_item(menu, ITEMS[0], MENU)
         self.keys("Escape")
         self.desktop.wait_for(lambda: self.visible_windows() == 1, what="the menu to close")
         # Once a press is drawn, the events before it have been handled.

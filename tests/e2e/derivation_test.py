@@ -205,12 +205,7 @@ class Derivation:
         area = LAYOUT["Image1"]
         self.click((area.left + 100, area.top + 50), button=3)
         menu = self.desktop.wait_for(self.menu_window, what="the menu to open")
-        geometry = self.desktop.run("xdotool", "getwindowgeometry", menu)
-        width, height = map(int, geometry.split("Geometry:")[1].split()[0].split("x"))
-        x, y = item.bounds.centre
-        self.desktop.run("xdotool", "mousemove", "--window", menu,
-                         str(int(x * width / MENU.width)), str(int(y * height / MENU.height)),
-                         "click", "1")
+        self.desktop.click_menu_item(menu, item, MENU)
 
     def check_line(self, text):
         return text.rstrip("\n").splitlines()[-1]

@@ -268,6 +268,17 @@ class Desktop:
         self.run("xdotool", "click", "--delay", "0", str(button))
         self.wait_for_the_buttons_up()
 
+    def click_menu_item(self, menu, item, layout_menu):
+        """Clicks `item` of the open menu window `menu` in the middle of its
+        bounds as the layout file has them (`layout_menu` is the menu's size
+        there), scaled to the menu's size on the screen."""
+        geometry = self.run("xdotool", "getwindowgeometry", menu)
+        width, height = map(int, geometry.split("Geometry:")[1].split()[0].split("x"))
+        x, y = item.bounds.centre
+        self.run("xdotool", "mousemove", "--window", menu,
+                 str(int(x * width / layout_menu.width)), str(int(y * height / layout_menu.height)),
+                 "click", "1")
+
     def drag(self, window, start, end, steps=10):
         """Press at start, move in steps to end, release: one xdotool run, so
         that the events arrive in order and nothing waits on a clock. Without

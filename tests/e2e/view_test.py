@@ -144,12 +144,7 @@ class EnlargedView(unittest.TestCase):
             others = [w for w in out if int(w) != int(self.window)]
             return others[0] if others else None
         shown = self.desktop.wait_for(menu, what="the formula area's menu")
-        geometry = self.desktop.run("xdotool", "getwindowgeometry", shown)
-        width, height = map(int, geometry.split("Geometry:")[1].split()[0].split("x"))
-        cx, cy = item.bounds.centre
-        self.desktop.run("xdotool", "mousemove", "--window", shown,
-                         str(int(cx * width / MENU.width)), str(int(cy * height / MENU.height)),
-                         "click", "1")
+        self.desktop.click_menu_item(shown, item, MENU)
 
     # --- the steps ---------------------------------------------------------------
     def test_01_the_menu_item_opens_the_view_titled_by_the_left_side(self):
