@@ -22,8 +22,8 @@ import unittest
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
-from desktop import (launch, load_band, load_layout, load_menu, merge_resources,  # noqa: E402
-                     open_desktop, program_main, unscaled_env)
+from desktop import (drawn_at_double_resolution, launch, load_band, load_layout,  # noqa: E402
+                     load_menu, merge_resources, open_desktop, program_main, unscaled_env)
 
 ARGS = None
 LAYOUT = MENU = ITEMS = BAND = None
@@ -303,17 +303,8 @@ class DerivationAt200Percent(Derivation, unittest.TestCase):
         derivation = self.derivation_window("th(7x)")
         path = os.path.join(self.artifacts, "th-7.png")
 
-        # A drawing made at 1x and enlarged repeats each pixel over a 2 x 2
-        # block; glyphs drawn at 2x differ inside their blocks.
-        def crisp(image):
-            differing = 0
-            for y in range(0, min(image.height, 900) - 1, 2):
-                for x in range(0, image.width - 1, 2):
-                    block = {image.pixel(x, y), image.pixel(x + 1, y), image.pixel(x, y + 1),
-                             image.pixel(x + 1, y + 1)}
-                    differing += len(block) > 1
-            return differing > 500
-        self.desktop.capture_until(derivation, path, crisp)
+        self.desktop.capture_until(derivation, path,
+                                   lambda image: drawn_at_double_resolution(image, height=900))
 
 
 def take_arguments(arguments):

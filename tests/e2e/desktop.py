@@ -633,6 +633,20 @@ def unscaled_env(desktop):
     return env
 
 
+def drawn_at_double_resolution(image, height=None, least=500):
+    """Whether the image, from its top to height, was drawn at twice the
+    resolution rather than drawn at 1x and enlarged: an enlarged drawing
+    repeats each pixel over a 2 x 2 block, glyphs drawn at 2x differ inside
+    at least `least` of their blocks."""
+    differing = 0
+    for y in range(0, min(image.height, height or image.height) - 1, 2):
+        for x in range(0, image.width - 1, 2):
+            block = {image.pixel(x, y), image.pixel(x + 1, y), image.pixel(x, y + 1),
+                     image.pixel(x + 1, y + 1)}
+            differing += len(block) > 1
+    return differing >= least
+
+
 def last_ink_column(image, left, top, width, height):
     """The rightmost column of a rectangle holding a pixel unlike the
     rectangle's top-left one (its background), or None."""

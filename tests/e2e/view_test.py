@@ -6,12 +6,15 @@ area's menu item and by Ctrl++ (also Ctrl+= and the keypad's plus) in the US
 and the Russian layout; its title; ch(20x) fitted in a 1200 x 700 view,
 broken into lines with no ink cut; th(2x) large on one line each; the scale
 stepped and fitted again; full screen; the main window's presses followed;
-closing the main window ends the program.
+closing the main window ends the program. On a 2x desktop, th(2x) at the
+view's scale 2 twice as tall in the screen's pixels as on a 1x one, and drawn
+at the screen's resolution.
 
     view_test.py --program build/kestrin2009 --artifacts build/e2e-artifacts \
                  --layout build/e2e-layout.json
 
-The steps run in order on one running program; the run stops at the first failure.
+The steps of EnlargedView run in order on one running program; the run stops
+at the first failure.
 """
 import os
 import sys
@@ -19,7 +22,8 @@ import unittest
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
-from desktop import launch, load_layout, load_menu, open_desktop, program_main  # noqa: E402
+from desktop import (drawn_at_double_resolution, launch, load_layout, load_menu,  # noqa: E402
+                     merge_resources, open_desktop, program_main, unscaled_env)
 
 ARGS = LAYOUT = MENU = ITEMS = None
 WHITE = (255, 255, 255)
@@ -71,6 +75,27 @@ def ink_box(image):
     left = min(marks[y].find(1) for y in rows)
     right = max(marks[y].rfind(1) for y in rows)
     return left, rows[0], right, rows[-1]
+
+
+def part_heights(image, left=0, top=0, width=None, height=None):
+    """The inked heights of a formula's parts in a rectangle of the image, left
+    to right: its left side, "=" and its right side, apart by gaps wider than
+    16 px (the gaps between letters are less than half of that at either
+    ratio)."""
+    right = left + (width or image.width)
+    marks = [row[left:right] for row in ink_marks(image)[top:top + (height or image.height)]]
+    columns = [x for x in range(right - left) if any(row[x] for row in marks)]
+    parts = []
+    for x in columns:
+        if parts and x - parts[-1][1] <= 16:
+            parts[-1][1] = x
+        else:
+            parts.append([x, x])
+    heights = []
+    for first, last in parts:
+        rows = [y for y, row in enumerate(marks) if 1 in row[first:last + 1]]
+        heights.append(rows[-1] - rows[0] + 1)
+    return heights
 
 
 class EnlargedView(unittest.TestCase):
@@ -255,5 +280,60 @@ class EnlargedView(unittest.TestCase):
         self.assertEqual(self.program.wait(60), 0)
 
 
+class EnlargedViewAt200Percent(unittest.TestCase):
+    """th(2x) at the view's scale 2, on a desktop at 96 dpi and on one at 192."""
+
+    def view_at_scale_2(self, ratio):
+        """The view's screenshot and the main window's, on a desktop at ratio."""
+        desktop = open_desktop(self.addCleanup, window_manager="openbox", size="2560x1600")
+        if ratio == 2:
+            merge_resources(desktop, "Xft.dpi: 192\n")
+        program = launch(self.addCleanup, [ARGS.program], env=unscaled_env(desktop))
+        window = desktop.find_window("^Kestrin2009$", program=program)
+        artifacts = os.path.join(ARGS.artifacts, "view")
+        os.makedirs(artifacts, exist_ok=True)
+
+        def click(point):
+            desktop.click(window, *(round(v * ratio) for v in point))
+
+        def keys(*keys):
+            desktop.run("xdotool", "key", "--delay", "30", *keys)
+
+        def settled(window, name):
+            last = [None]
+
+            def same(image):
+                done = last[0] is not None and image.rgb == last[0].rgb and ink_rows(image)
+                last[0] = image
+                return done
+            return desktop.capture_until(window, os.path.join(artifacts, name + ".png"), same,
+                                         program=program)
+
+        click(LAYOUT["Edit1"].centre)
+        keys("ctrl+a", "BackSpace", "2")
+        click(LAYOUT["Button3"].centre)
+        main = settled(window, "main-th2-%dx" % ratio)
+        keys("ctrl+plus")
+        view = desktop.find_window("^Kestrin2009 — th\\(2x\\)$", program=program)
+        size = (800 * ratio, 500 * ratio)
+        desktop.run("xdotool", "windowsize", view, *map(str, size))
+        desktop.wait_for(lambda: desktop.client_geometry(view)[2:] == size, what="the view sized")
+        desktop.run("xdotool", "windowactivate", "--sync", view)
+        # Down to the least scale, 1, whatever the fit was (more presses than
+        # there are steps); then two steps up, over 1.5 to 2.
+        keys(*["ctrl+minus"] * 8, "ctrl+plus", "ctrl+plus")
+        return settled(view, "th2-scale-2-%dx" % ratio), main
+
+    def test_glyphs_are_twice_as_tall_and_drawn_at_the_screens_resolution(self):
+        at_1x, main = self.view_at_scale_2(1)
+        th2, _, fraction = part_heights(at_1x)
+        # Twice the formula area's size, where the fraction stands alone.
+        self.assertAlmostEqual(fraction, 2 * part_heights(main, *LAYOUT["Image1"])[0], delta=3)
+        at_2x, _ = self.view_at_scale_2(2)
+        self.assertAlmostEqual(part_heights(at_2x)[0], 2 * th2, delta=2)
+        self.assertTrue(drawn_at_double_resolution(at_2x),
+                        "the view's glyphs at 2x are a 1x drawing enlarged")
+
+
 if __name__ == "__main__":
-    sys.exit(program_main([EnlargedView], take_arguments))
+    sys.exit(program_main([EnlargedView, EnlargedViewAt200Percent], take_arguments))
