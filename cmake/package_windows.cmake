@@ -3,7 +3,8 @@
 # with everything it needs beside it, so that it runs on a Windows with
 # nothing else installed: Qt's DLLs, the windows platform plugin, the style
 # plugin, Qt's Russian translation (the entry's context menu), the MinGW
-# runtime, and a qt.conf that makes Qt look in that folder; and the licence.
+# runtime, and a qt.conf that makes Qt look in that folder; and the licence,
+# with the notices and licence texts of Qt and the runtime (licenses/).
 #   cpack -G "NSIS;ZIP"  ->  kestrin2009-<version>-win64.exe and .zip
 # KESTRIN_SHIPPED_DLLS: the DLLs copied in, as installed (stripped below).
 install(FILES $<TARGET_FILE:Qt6::Core> $<TARGET_FILE:Qt6::Gui> $<TARGET_FILE:Qt6::Widgets>
@@ -41,6 +42,88 @@ install(CODE "
 # The licence travels with every copy; Windows opens a .txt file.
 configure_file(${PROJECT_SOURCE_DIR}/LICENSE ${PROJECT_BINARY_DIR}/package/LICENSE.txt COPYONLY)
 install(FILES ${PROJECT_BINARY_DIR}/package/LICENSE.txt DESTINATION .)
+
+# The notices of what is shipped beside the program, taken from the Debian
+# packages it comes from: Qt (built from Debian's qt6-base source, the
+# version of the host's qt6-base-dev, by tools/windows/build-qt) and the
+# MinGW runtime (the package that holds each DLL). Debian's copyright files
+# name the licences' full texts in /usr/share/common-licenses.
+function(kestrin_debian_package file out_package out_source)
+  file(REAL_PATH "${file}" real)
+  execute_process(COMMAND dpkg-query -S "${real}" OUTPUT_VARIABLE owner RESULT_VARIABLE failed
+    OUTPUT_STRIP_TRAILING_WHITESPACE ERROR_QUIET)
+  string(REGEX REPLACE ":.*" "" owner "${owner}")
+  if(failed OR owner STREQUAL "")
+    message(FATAL_ERROR "No Debian package holds ${real}: its licence notice cannot be shipped")
+  endif()
+  execute_process(COMMAND dpkg-query -W "-f=\${source:Package} \${source:Version}" ${owner}
+    OUTPUT_VARIABLE source OUTPUT_STRIP_TRAILING_WHITESPACE)
+  set(${out_package} ${owner} PARENT_SCOPE)
+  set(${out_source} "${source}" PARENT_SCOPE)
+endfunction()
+function(kestrin_ship_notice from as)
+  if(NOT EXISTS "${from}")
+    message(FATAL_ERROR "The licence notice ${from} is missing: install its package "
+      "(tools/packages/windows.txt) or the Windows package would ship without it")
+  endif()
+  configure_file("${from}" ${PROJECT_BINARY_DIR}/package/licenses/${as} COPYONLY)
+  install(FILES ${PROJECT_BINARY_DIR}/package/licenses/${as} DESTINATION licenses)
+endfunction()
+execute_process(COMMAND dpkg-query -W "-f=\${source:Package} \${source:Version}" qt6-base-dev
+  OUTPUT_VARIABLE qt_source OUTPUT_STRIP_TRAILING_WHITESPACE RESULT_VARIABLE failed ERROR_QUIET)
+if(failed OR NOT qt_source MATCHES "^qt6-base ")
+  message(FATAL_ERROR "qt6-base-dev is not installed: Qt's source package is unknown")
+endif()
+string(REPLACE " " ";" qt_name_version "${qt_source}")
+list(GET qt_name_version 0 qt_name)
+list(GET qt_name_version 1 qt_version)
+string(REPLACE " " ", version " qt_source "${qt_source}")
+kestrin_ship_notice(/usr/share/doc/qt6-base-dev/copyright Qt.txt)
+# Qt's Russian translation is the host's (see build-qt), of a source of its own.
+kestrin_debian_package(/usr/share/qt6/translations/qtbase_ru.qm qm_package qm_source)
+string(REGEX REPLACE " .*" "" qm_notice "${qm_source}")
+string(REPLACE " " ", version " qm_source "${qm_source}")
+kestrin_ship_notice(/usr/share/doc/${qm_package}/copyright ${qm_notice}.txt)
+foreach(text LGPL-3 GPL-3 GPL-2)
+  kestrin_ship_notice(/usr/share/common-licenses/${text} ${text}.txt)
+endforeach()
+set(runtime_notices "")
+if(MINGW)
+  foreach(dll libstdc++-6.dll libwinpthread-1.dll)
+    execute_process(COMMAND ${CMAKE_CXX_COMPILER} -print-file-name=${dll}
+      OUTPUT_VARIABLE runtime OUTPUT_STRIP_TRAILING_WHITESPACE)
+    kestrin_debian_package("${runtime}" runtime_package runtime_source)
+    string(REGEX REPLACE " .*" "" notice "${runtime_source}")
+    string(REPLACE " " ", version " runtime_${dll} "${runtime_source}")
+    kestrin_ship_notice(/usr/share/doc/${runtime_package}/copyright ${notice}.txt)
+  endforeach()
+  string(REGEX REPLACE ",.*" "" gcc "${runtime_libstdc++-6.dll}")
+  string(REGEX REPLACE ",.*" "" winpthreads "${runtime_libwinpthread-1.dll}")
+  string(CONCAT runtime_notices
+    "libstdc++-6.dll, libgcc_s_seh-1.dll: GCC's runtime libraries, under the GNU GPL\n"
+    "version 3 with the GCC Runtime Library Exception version 3.1 (licenses/${gcc}.txt,\n"
+    "which holds the exception, and licenses/GPL-3.txt). Source: Debian's source package\n"
+    "${runtime_libstdc++-6.dll} and the GCC source it names.\n\n"
+    "libwinpthread-1.dll: MinGW-w64's winpthreads, under the MIT (Expat) licence\n"
+    "(licenses/${winpthreads}.txt). Source: Debian's source package\n"
+    "${runtime_libwinpthread-1.dll}.\n\n")
+endif()
+string(CONCAT notices
+  "Kestrin2009 is under the licence in LICENSE.txt. It is shipped with these\n"
+  "components of others, each under its own licence; the texts are in licenses/.\n\n"
+  "Qt6Core.dll, Qt6Gui.dll, Qt6Widgets.dll, platforms/qwindows.dll,\n"
+  "styles/qwindowsvistastyle.dll: Qt ${Qt6_VERSION}, under the\n"
+  "GNU LGPL version 3 (licenses/LGPL-3.txt with licenses/GPL-3.txt, which it adds to)\n"
+  "or the GNU GPL version 2 (licenses/GPL-2.txt); the third-party code inside Qt is\n"
+  "under the licences licenses/Qt.txt lists file by file. They are shared libraries,\n"
+  "so another build of the same Qt version can replace them. Source: Debian's source\n"
+  "package ${qt_source}, from which they were built\n"
+  "(apt-get source ${qt_name}=${qt_version}).\n\n"
+  "translations/qtbase_ru.qm: Qt's Russian translation, under the licences\n"
+  "licenses/${qm_notice}.txt lists. Source: Debian's source package ${qm_source}.\n\n"
+  "${runtime_notices}")
+file(CONFIGURE OUTPUT ${PROJECT_BINARY_DIR}/package/THIRD-PARTY-NOTICES.txt CONTENT "${notices}")
+install(FILES ${PROJECT_BINARY_DIR}/package/THIRD-PARTY-NOTICES.txt DESTINATION .)
 
 set(CPACK_GENERATOR NSIS ZIP)
 set(CPACK_STRIP_FILES ON)

@@ -39,7 +39,15 @@ ARGS = None
 FOLDER = "Kestrin2009"  # C:\Kestrin2009
 NEEDED = ("kestrin2009.exe", "Qt6Core.dll", "Qt6Gui.dll", "Qt6Widgets.dll", "libstdc++-6.dll",
           "libgcc_s_seh-1.dll", "libwinpthread-1.dll", "qt.conf", "platforms/qwindows.dll",
-          "styles/qwindowsvistastyle.dll", "translations/qtbase_ru.qm", "LICENSE.txt")
+          "styles/qwindowsvistastyle.dll", "translations/qtbase_ru.qm", "LICENSE.txt",
+          "THIRD-PARTY-NOTICES.txt")
+# The licence texts the notices refer to, each with a line it must hold.
+LICENCE_TEXTS = {"licenses/LGPL-3.txt": "GNU LESSER GENERAL PUBLIC LICENSE\n                       Version 3",
+                 "licenses/GPL-3.txt": "GNU GENERAL PUBLIC LICENSE\n                       Version 3",
+                 "licenses/GPL-2.txt": "GNU GENERAL PUBLIC LICENSE\n                       Version 2",
+                 "licenses/Qt.txt": "License: LGPL-3 or GPL-2",
+                 "licenses/gcc-mingw-w64.txt": "GCC RUNTIME LIBRARY EXCEPTION",
+                 "licenses/mingw-w64.txt": "Files: mingw-w64-libraries/winpthreads/*"}
 UNINSTALL_KEY = "Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\" + FOLDER
 ICON_SIZES = [16, 24, 32, 48, 64, 128, 256]
 
@@ -52,6 +60,25 @@ def without_debug_data(test, files):
     debug = {name: [s for s in PeFile(data).section_names() if s.startswith(".debug")]
              for name, data in pes.items()}
     test.assertEqual({name: s for name, s in debug.items() if s}, {})
+
+
+def carries_the_notices(test, files):
+    """Beside the program's own licence ({name: bytes}, names relative to the
+    program's folder): the licence texts of what it ships, and a notice that
+    names every shipped DLL and the translation, refers only to texts that are
+    there, and says which Debian source Qt was built from."""
+    for name, line in LICENCE_TEXTS.items():
+        test.assertIn(name, files)
+        test.assertIn(line, files[name].decode("utf-8"), name)
+    notice = files["THIRD-PARTY-NOTICES.txt"].decode("utf-8")
+    shipped = [n for n in files if n.lower().endswith(".dll") or n.endswith(".qm")]
+    test.assertEqual([n for n in shipped if n.replace(os.sep, "/") not in notice], [])
+    referred = set(re.findall(r"licenses/[\w.+-]+\.txt", notice))
+    texts = {n.replace(os.sep, "/") for n in files if n.replace(os.sep, "/").startswith("licenses/")}
+    test.assertEqual(referred, texts)
+    qt = subprocess.run(["dpkg-query", "-W", "-f=${Version}", "qt6-base-dev"], check=True,
+                        capture_output=True, text=True).stdout
+    test.assertIn("apt-get source qt6-base=" + qt, notice)
 
 
 def folder_files(folder):
@@ -191,6 +218,9 @@ class Installer(unittest.TestCase):
     def test_2b_no_installed_program_or_dll_keeps_debug_data(self):
         without_debug_data(self, folder_files(self.folder))
 
+    def test_2b_the_notices_of_qt_and_the_runtime_are_installed(self):
+        carries_the_notices(self, folder_files(self.folder))
+
     def test_2c_the_licence_page_shows_the_projects_licence(self):
         """(NSIS keeps the page's text compressed: it is read from the script
         the installer was made from.)"""
@@ -299,6 +329,7 @@ class PortableZip(unittest.TestCase):
         for name in NEEDED:
             self.assertIn(top + "/" + name, set(files))
         without_debug_data(self, files)
+        carries_the_notices(self, {name[len(top) + 1:]: data for name, data in files.items()})
 
 
 def main():
