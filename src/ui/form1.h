@@ -104,6 +104,13 @@ private:
 
     // The formula on show, as the enlarged view shows it.
     render::ShownFormula ShownFormula();
+    // Gives a window of its own `across` × `down` of the work area of the
+    // screen this window is on, centred there.
+    struct Share {
+        int parts;
+        int of;
+    };
+    void PlaceOnThisScreen(vcl::TForm& window, Share across, Share down) const;
     // Shows the formula of this press in the enlarged view, if it is open.
     void FollowInView();
     // Shows the derivation for this press, if its window is open.

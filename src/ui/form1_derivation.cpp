@@ -20,11 +20,7 @@ void TForm1::ShowDerivation1Click(TObject*)
         return;
     }
     derivation_ = std::make_unique<TDerivationForm>();
-    const QRect screen = MonitorWorkArea();
-    const int width = screen.width() * 2 / 3;
-    const int height = screen.height() * 4 / 5;
-    derivation_->SetBounds(screen.x() + (screen.width() - width) / 2,
-        screen.y() + (screen.height() - height) / 2, width, height);
+    PlaceOnThisScreen(*derivation_, { 2, 3 }, { 4, 5 });
     derivation_->ShowDerivation(shownFunction_, shownN_);
     derivation_->Show();
     derivation_->BringToFront();

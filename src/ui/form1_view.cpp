@@ -28,14 +28,19 @@ void TForm1::ShowLarge1Click(TObject*)
     }
     view_ = std::make_unique<TViewForm>();
     view_->ShowDerivation1->OnClick = Handler(this, &TForm1::ShowDerivation1Click);
-    const QRect screen = MonitorWorkArea();
-    const int width = screen.width() * 2 / 3;
-    const int height = screen.height() * 2 / 3;
-    view_->SetBounds(screen.x() + (screen.width() - width) / 2,
-        screen.y() + (screen.height() - height) / 2, width, height);
+    PlaceOnThisScreen(*view_, { 2, 3 }, { 2, 3 });
     view_->ShowFormula(ShownFormula());
     view_->Show();
     view_->BringToFront();
+}
+
+void TForm1::PlaceOnThisScreen(TForm& window, Share across, Share down) const
+{
+    const QRect screen = MonitorWorkArea();
+    const int width = screen.width() * across.parts / across.of;
+    const int height = screen.height() * down.parts / down.of;
+    window.SetBounds(screen.x() + (screen.width() - width) / 2,
+        screen.y() + (screen.height() - height) / 2, width, height);
 }
 
 void TForm1::FollowInView()
