@@ -120,16 +120,8 @@ void TForm1::CreateFormulaMenu()
     for (const FormulaMenuRow& row : FormulaMenu()) {
         if (row.separatorBefore)
             PopupMenu1->AddSeparator();
-        auto* item = new TMenuItem;
-        item->SetCaption(CaptionOf(row));
+        TMenuItem* item = PopupMenu1->Add(CaptionOf(row), row.shortCuts);
         item->SetEnabled(!row.needsFormula);
-        for (const char* shortCut : row.shortCuts) {
-            if (item->ShortCut() == 0)
-                item->SetShortCut(TextToShortCut(shortCut));
-            else
-                item->AddSecondaryShortCut(TextToShortCut(shortCut));
-        }
-        PopupMenu1->Add(item);
         if (row.field)
             this->*row.field = item;
     }

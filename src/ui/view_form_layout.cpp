@@ -15,21 +15,6 @@ struct ScaleItem {
     void (TViewForm::*onClick)(TObject* Sender);
 };
 
-TMenuItem* MakeItem(
-    TPopupMenu* menu, const std::string& caption, const std::vector<const char*>& keys)
-{
-    auto* item = new TMenuItem;
-    item->SetCaption(caption);
-    for (const char* key : keys) {
-        if (item->ShortCut() == 0)
-            item->SetShortCut(TextToShortCut(key));
-        else
-            item->AddSecondaryShortCut(TextToShortCut(key));
-    }
-    menu->Add(item);
-    return item;
-}
-
 }  // namespace
 
 TViewForm::TViewForm()
@@ -60,13 +45,13 @@ void TViewForm::CreateMenu()
     for (const FormulaMenuRow& row : FormulaMenu()) {
         if (row.formats.empty() || copy == std::size(copies))
             continue;
-        this->*copies[copy++] = MakeItem(PopupMenu1, CaptionOf(row), row.shortCuts);
+        this->*copies[copy++] = PopupMenu1->Add(CaptionOf(row), row.shortCuts);
     }
     // The derivation's item as the formula area's row has it; the main window
     // gives it its handler.
     for (const FormulaMenuRow& row : FormulaMenu())
         if (row.field == &TForm1::ShowDerivation1)
-            ShowDerivation1 = MakeItem(PopupMenu1, CaptionOf(row), row.shortCuts);
+            ShowDerivation1 = PopupMenu1->Add(CaptionOf(row), row.shortCuts);
     PopupMenu1->AddSeparator();
     const ScaleItem scaleItems[] = {
         { QT_TRANSLATE_NOOP("TViewForm", "Крупнее"), { "Ctrl++", "Ctrl+=", "Ctrl+Num++" },
@@ -77,11 +62,11 @@ void TViewForm::CreateMenu()
             &TViewForm::ZoomFit1, &TViewForm::ZoomFit1Click },
     };
     for (const ScaleItem& item : scaleItems) {
-        this->*item.field = MakeItem(PopupMenu1, tr(item.caption).toStdString(), item.shortCuts);
+        this->*item.field = PopupMenu1->Add(tr(item.caption).toStdString(), item.shortCuts);
         (this->*item.field)->OnClick = Handler(this, item.onClick);
     }
     PopupMenu1->AddSeparator();
-    FullScreen1 = MakeItem(PopupMenu1, tr("Во весь экран").toStdString(), { "F11" });
+    FullScreen1 = PopupMenu1->Add(tr("Во весь экран").toStdString(), { "F11" });
     ZoomView1->SetPopupMenu(PopupMenu1);
 }
 

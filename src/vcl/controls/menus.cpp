@@ -108,6 +108,20 @@ void TPopupMenu::Add(TMenuItem* item)
         owner_->ClientWidget()->addAction(item->action_.get());
 }
 
+TMenuItem* TPopupMenu::Add(const std::string& caption, const std::vector<const char*>& shortCuts)
+{
+    auto* item = new TMenuItem;
+    item->SetCaption(caption);
+    for (const char* shortCut : shortCuts) {
+        if (item->ShortCut() == 0)
+            item->SetShortCut(TextToShortCut(shortCut));
+        else
+            item->AddSecondaryShortCut(TextToShortCut(shortCut));
+    }
+    Add(item);
+    return item;
+}
+
 void TPopupMenu::AddSeparator() { menu_->addSeparator(); }
 
 int TPopupMenu::IndexOf(const TObject* item) const

@@ -70,6 +70,9 @@ public:
 
     // The menu keeps the item.
     void Add(TMenuItem* item);
+    // A new item with its caption and shortcuts ("Ctrl+C", ...: the first
+    // shown, each running it), added and given back.
+    TMenuItem* Add(const std::string& caption, const std::vector<const char*>& shortCuts);
     // A line after the items added so far, before the next; it is no item.
     void AddSeparator();
     int Count() const { return int(items_.size()); }
