@@ -89,16 +89,13 @@ int DrawRow(
             pen -= kCircumflexStepBack;
             continue;
         }
-        if (i > 1) {
-            const char predecessor = text[std::size_t(i - 2)];
-            // "(" is as narrow as a "t"; only a formula's left side,
-            // "th(7x)", holds one.
-            if (predecessor == ' ' || predecessor == 't' || predecessor == '(')
-                pen -= kNarrowStepBack;
-            // A raised minus is narrower than its advance.
-            if (predecessor == vcl::kMinusSign && font.Height() == kExponentHeight)
-                pen -= kRaisedMinusStepBack;
-        }
+        // "(" is as narrow as a "t"; only a formula's left side, "th(7x)",
+        // holds one.
+        if (before == ' ' || before == 't' || before == '(')
+            pen -= kNarrowStepBack;
+        // A raised minus is narrower than its advance.
+        if (before == vcl::kMinusSign && font.Height() == kExponentHeight)
+            pen -= kRaisedMinusStepBack;
         if (c == '*') {
             font.SetHeight(kDotHeight);
             canvas.TextOut(pen, dotTop, ".");
