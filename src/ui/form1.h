@@ -98,11 +98,10 @@ private:
     // Each also tells a screen reader the formula now on show.
     void ShowLine(const char* function, Builder build);
     void ShowFraction(const char* function, Builder buildNumerator, Builder buildDenominator);
-    // The formula on show written out by `write` (a notation's), from the
-    // texts the hidden entries keep and the function and n of the last press.
-    template <typename Write> std::string WriteShownFormula(Write write);
 
-    // The formula on show, as the enlarged view shows it.
+    // The formula on show, from the texts the hidden entries keep and the
+    // function and n of the last press: as the enlarged view shows it and as
+    // the copies write it out.
     render::ShownFormula ShownFormula();
     // Gives a window of its own `across` × `down` of the work area of the
     // screen this window is on, centred there.

@@ -9,19 +9,10 @@
 
 using namespace vcl;
 
-template <typename Write> std::string TForm1::WriteShownFormula(Write write)
-{
-    const std::string line = Edit2->Text();
-    const std::string denominator = Edit3->Text();
-    return write(notation::Formula {
-        shownFunction_, shownN_, line, denominator, Button1->Tag() == kModeFraction, blank_ });
-}
-
 void TForm1::CopyWrittenClick(TObject* Sender)
 {
     const FormulaMenuRow& row = FormulaMenu()[std::size_t(PopupMenu1->IndexOf(Sender))];
-    const std::string text = WriteShownFormula(row.write);
-    Clipboard()->SetAsFormats(FormatsOf(row, text));
+    Clipboard()->SetAsFormats(CopiedFormats(row, ShownFormula(), blank_));
 }
 
 // The picture as the slides and documents it goes to need it: the left

@@ -65,9 +65,11 @@ std::string CaptionOf(const FormulaMenuRow& row)
     return QCoreApplication::translate("TForm1", row.caption).toStdString();
 }
 
-std::vector<std::pair<std::string, std::string>> FormatsOf(
-    const FormulaMenuRow& row, const std::string& text)
+std::vector<std::pair<std::string, std::string>> CopiedFormats(
+    const FormulaMenuRow& row, const render::ShownFormula& formula, const std::string& blank)
 {
+    const std::string text = row.write(notation::Formula {
+        formula.function, formula.n, formula.line, formula.denominator, formula.fraction, blank });
     std::vector<std::pair<std::string, std::string>> formats;
     for (const std::string_view format : row.formats) {
         if (format == odf::kEmbedSourceFormat)

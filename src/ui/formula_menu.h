@@ -2,6 +2,7 @@
 #pragma once
 
 #include "notation/formula_notation.h"
+#include "render/broken_formula.h"
 
 #include <span>
 #include <string>
@@ -41,8 +42,8 @@ std::span<const FormulaMenuRow> FormulaMenu();
 // The row's caption as the menus show it: in the interface's language.
 std::string CaptionOf(const FormulaMenuRow& row);
 
-// The row's formats, each with what it holds of the text the row's writer
-// wrote: the text itself, but for LibreOffice's formula object (made of the
-// MathML).
-std::vector<std::pair<std::string, std::string>> FormatsOf(
-    const FormulaMenuRow& row, const std::string& text);
+// What a text copy row puts on the clipboard for `formula` (its blank parts
+// written as `blank`): in each of the row's formats the text its writer
+// wrote, but for LibreOffice's formula object (made of the MathML).
+std::vector<std::pair<std::string, std::string>> CopiedFormats(
+    const FormulaMenuRow& row, const render::ShownFormula& formula, const std::string& blank);

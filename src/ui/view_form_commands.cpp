@@ -29,12 +29,6 @@ const FormulaMenuRow& CopyRow(int index)
     return FormulaMenu().front();
 }
 
-notation::Formula Written(const render::ShownFormula& formula, const std::string& blank)
-{
-    return { formula.function, formula.n, formula.line, formula.denominator, formula.fraction,
-        blank };
-}
-
 std::string Spoken(const render::ShownFormula& formula)
 {
     const std::string blank = BlankPartWord();
@@ -148,9 +142,7 @@ void TViewForm::FormKeyDown(TObject*, std::uint16_t& Key, TShiftState Shift)
 void TViewForm::CopyWrittenClick(TObject* Sender)
 {
     const FormulaMenuRow& row = CopyRow(PopupMenu1->IndexOf(Sender));
-    const std::string blank = BlankPartWord();
-    const std::string text = row.write(Written(formula_, blank));
-    Clipboard()->SetAsFormats(FormatsOf(row, text));
+    Clipboard()->SetAsFormats(CopiedFormats(row, formula_, BlankPartWord()));
 }
 
 void TViewForm::CopyPicture1Click(TObject*)
