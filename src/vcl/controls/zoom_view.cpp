@@ -220,11 +220,9 @@ const TBitmapCanvas& TZoomView::Shown()
     if (stale_ || !shown_ || shown_->Width() != width || shown_->Height() != height
         || shown_->Ratio() != std::max(ratio, 1.0)) {
         shown_ = std::make_unique<TBitmapCanvas>(width, height, ratio);
-        shownLeft_ = ShownLeft();
-        shownTop_ = ShownTop();
         stale_ = false;
         if (OnDraw)
-            RunHandler([&] { OnDraw(this, *shown_, shownLeft_, shownTop_); });
+            RunHandler([&] { OnDraw(this, *shown_, ShownLeft(), ShownTop()); });
     }
     return *shown_;
 }

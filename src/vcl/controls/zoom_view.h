@@ -69,8 +69,6 @@ private:
     int drawingWidth_ = 0;
     int drawingHeight_ = 0;
     std::unique_ptr<TBitmapCanvas> shown_;
-    int shownLeft_ = 0;
-    int shownTop_ = 0;
     bool stale_ = true;
 };
 
