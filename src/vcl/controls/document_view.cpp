@@ -93,8 +93,7 @@ protected:
     void contextMenuEvent(QContextMenuEvent* event) override
     {
         if (TPopupMenu* menu = owner ? owner->PopupMenu() : nullptr) {
-            menu->SetPopupComponent(owner);
-            menu->Popup(event->globalPos().x(), event->globalPos().y());
+            menu->PopupFor(owner, event->globalPos().x(), event->globalPos().y());
         }
     }
     void keyPressEvent(QKeyEvent* event) override

@@ -86,8 +86,7 @@ public:
         if (!menu || name != showMenuAction() || !client_)
             return;
         const QPoint at = rect().topLeft();
-        menu->SetPopupComponent(control_);
-        menu->Popup(at.x(), at.y());
+        menu->PopupFor(control_, at.x(), at.y());
     }
 
     QRect rect() const override

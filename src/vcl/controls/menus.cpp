@@ -139,4 +139,10 @@ void TPopupMenu::Popup(int X, int Y)
     menu_->popup(QPoint(X, Y));
 }
 
+void TPopupMenu::PopupFor(TControl* component, int X, int Y)
+{
+    popupComponent_ = component;
+    Popup(X, Y);
+}
+
 }  // namespace vcl

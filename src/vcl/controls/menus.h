@@ -83,6 +83,8 @@ public:
     // Opens the menu with its top-left at screen point (X, Y), the menu
     // raising OnPopup first; it stays open while the program runs on.
     void Popup(int X, int Y);
+    // The same, opened on `component`, which PopupComponent then gives.
+    void PopupFor(TControl* component, int X, int Y);
     // The control the menu was last opened on.
     TControl* PopupComponent() const { return popupComponent_; }
     void SetPopupComponent(TControl* control) { popupComponent_ = control; }

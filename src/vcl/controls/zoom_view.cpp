@@ -70,8 +70,7 @@ protected:
     void contextMenuEvent(QContextMenuEvent* event) override
     {
         if (TPopupMenu* menu = owner->PopupMenu()) {
-            menu->SetPopupComponent(owner);
-            menu->Popup(event->globalPos().x(), event->globalPos().y());
+            menu->PopupFor(owner, event->globalPos().x(), event->globalPos().y());
         }
     }
     void changeEvent(QEvent* event) override
@@ -108,8 +107,7 @@ public:
             return;
         }
         const QPoint at = View()->mapToGlobal(QPoint(0, 0));
-        menu->SetPopupComponent(View()->owner);
-        menu->Popup(at.x(), at.y());
+        menu->PopupFor(View()->owner, at.x(), at.y());
     }
 
 private:

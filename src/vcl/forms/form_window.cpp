@@ -46,8 +46,7 @@ bool FormClient::OpenMenuAt(const QPoint& at)
             continue;
         if (TPopupMenu* menu = (*control)->PopupMenu()) {
             const QPoint global = mapToGlobal(at);
-            menu->SetPopupComponent(*control);
-            menu->Popup(global.x(), global.y());
+            menu->PopupFor(*control, global.x(), global.y());
         }
         return true;
     }
