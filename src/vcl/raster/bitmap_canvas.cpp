@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "vcl/raster/bitmap_canvas.h"
 
+#include "vcl/raster/device_edge.h"
 #include "vcl/raster/font_face.h"
 #include "vcl/raster/span_fill.h"
 #include "vcl/raster/system_colors.h"
@@ -68,7 +69,7 @@ TBitmapCanvas::TBitmapCanvas(int width, int height, double ratio)
     stride_ = PixelStride(image_);
 }
 
-int TBitmapCanvas::Scaled(int v) const { return ratio_ == 1 ? v : int(std::floor(v * ratio_)); }
+int TBitmapCanvas::Scaled(int v) const { return DeviceEdge(v, ratio_); }
 
 TColor TBitmapCanvas::Pixels(int X, int Y) const
 {

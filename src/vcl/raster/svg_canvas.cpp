@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "vcl/raster/svg_canvas.h"
 
+#include "vcl/raster/device_edge.h"
 #include "vcl/raster/font_face.h"
 #include "vcl/raster/system_colors.h"
 
@@ -89,9 +90,9 @@ TSvgCanvas::TSvgCanvas(int width, int height, double ratio)
     shapes_ += Rectangle(0, 0, DeviceX(width_), DeviceY(height_), qRgb(255, 255, 255));
 }
 
-int TSvgCanvas::DeviceX(int x) const { return ratio_ == 1 ? x : int(std::floor(x * ratio_)); }
+int TSvgCanvas::DeviceX(int x) const { return DeviceEdge(x, ratio_); }
 
-int TSvgCanvas::DeviceY(int y) const { return ratio_ == 1 ? y : int(std::floor(y * ratio_)); }
+int TSvgCanvas::DeviceY(int y) const { return DeviceEdge(y, ratio_); }
 
 std::string TSvgCanvas::Rectangle(int left, int top, int width, int height, QRgb rgb)
 {
