@@ -2,6 +2,7 @@
 #include "derivation/derivation.h"
 
 #include "engine/expansion.h"
+#include "speech/spoken_formula.h"
 
 namespace derivation {
 namespace {
@@ -79,8 +80,6 @@ Sum GroupOf(Sum terms, int exponent) { return Single(Group(std::move(terms), exp
 
 Formula Equation(std::vector<Side> sides) { return Formula { std::move(sides) }; }
 
-std::string Argument(int n) { return n == 1 ? "x" : std::to_string(n) + 'x'; }
-
 // The multiple argument in an exponent: "⁷ˣ", or "ˣ" for n = 1.
 std::string RaisedArgument(int n) { return (n == 1 ? "" : Superscript(n)) + "ˣ"; }
 
@@ -94,7 +93,7 @@ std::string PascalRow(int n)
 
 std::vector<Step> TheExponentials(int n)
 {
-    const std::string nx = Argument(n);
+    const std::string nx = speech::MultipleArgument(n);
     const std::string power = std::to_string(n);
     const Sum e = Single(Exponential(false));
     const Sum eMinus = Single(Exponential(true));
@@ -140,7 +139,7 @@ Formula HalfDifference(int n)
 std::vector<Step> TheQuotient(std::string_view function, int n)
 {
     const bool th = function == "th";
-    const std::string nx = Argument(n);
+    const std::string nx = speech::MultipleArgument(n);
     const std::string name(function);
     const Terms top = th ? Terms::Odd : Terms::Even;
     const Terms bottom = th ? Terms::Even : Terms::Odd;
@@ -194,7 +193,7 @@ Derivation Derive(std::string_view asked, int n)
             { Step { "Выводить нечего: при нажатии кнопки поле n было пусто. Введите n от 1 до 20 "
                      "и нажмите ch, sh, th или cth.",
                 "", {} } } };
-    const std::string nx = Argument(n);
+    const std::string nx = speech::MultipleArgument(n);
     const std::string subject = std::string(function) + "(" + nx + ")";
     Derivation derivation { "Вывод формулы " + subject, subject, TheExponentials(n) };
     std::vector<Step> rest;

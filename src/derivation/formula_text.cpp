@@ -1,14 +1,14 @@
 // SPDX-License-Identifier: MIT
 #include "derivation/formula.h"
 
+#include "render/broken_formula.h"
+
 namespace derivation {
 namespace {
 
 constexpr std::string_view kSuperscriptDigits[]
     = { "⁰", "¹", "²", "³", "⁴", "⁵", "⁶", "⁷", "⁸", "⁹" };
 constexpr std::string_view kMinus = "−";
-
-std::string ArgumentOf(int n) { return n == 1 ? "x" : std::to_string(n) + 'x'; }
 
 std::string FactorText(const Factor& factor)
 {
@@ -18,7 +18,7 @@ std::string FactorText(const Factor& factor)
             return std::string(factor.name) + " x";
         return std::string(factor.name) + Superscript(factor.exponent) + 'x';
     case Factor::Kind::Multiple:
-        return std::string(factor.name) + '(' + ArgumentOf(factor.n) + ')';
+        return render::LeftSide(std::string(factor.name), factor.n);
     case Factor::Kind::Exponential:
         return factor.negative ? "e⁻ˣ" : "eˣ";
     case Factor::Kind::Group:

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "derivation/formula.h"
 
+#include "render/broken_formula.h"
+
 namespace derivation {
 namespace {
 
@@ -14,8 +16,7 @@ std::string TypesetFactor(const Factor& factor)
             return std::string(factor.name) + " x";
         return std::string(factor.name) + '^' + std::to_string(factor.exponent) + 'x';
     case Factor::Kind::Multiple:
-        return std::string(factor.name) + '('
-            + (factor.n == 1 ? std::string() : std::to_string(factor.n)) + "x)";
+        return render::LeftSide(std::string(factor.name), factor.n);
     case Factor::Kind::Exponential:
         return factor.negative ? std::string("e^") + vcl::kMinusSign + 'x' : "e^x";
     case Factor::Kind::Group:

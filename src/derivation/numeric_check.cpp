@@ -3,6 +3,7 @@
 
 #include "derivation/decimal_text.h"
 #include "engine/expansion.h"
+#include "render/broken_formula.h"
 
 #include <cfloat>
 #include <cmath>
@@ -108,14 +109,13 @@ Check CheckAt(std::string_view function, int n, std::string_view xText)
             "x не прочитано как число: пишите цифры с десятичной запятой или точкой, например "
             "0,5.");
 
-    const std::string head
-        = std::string(function) + "(" + (n == 1 ? std::string() : std::to_string(n)) + "x)";
+    const std::string head = render::LeftSide(std::string(function), n);
     const std::string at = " при x = " + WriteDecimal(*read, kShownDigits);
     const long double x = *read;
     if (function == "cth" && x == 0)
         return Said(CheckOutcome::Undefined,
-            head + at + " не определён: sh(" + (n == 1 ? "" : std::to_string(n))
-                + "x) = 0, а делить на нуль нельзя.");
+            head + at + " не определён: " + render::LeftSide("sh", n)
+                + " = 0, а делить на нуль нельзя.");
 
     Check check;
     check.direct = Direct(function, n * x);

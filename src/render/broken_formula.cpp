@@ -4,6 +4,7 @@
 #include "linebreak/line_breaker.h"
 #include "render/formula_renderer.h"
 #include "render/set_rows.h"
+#include "speech/spoken_formula.h"
 
 #include <algorithm>
 
@@ -65,7 +66,7 @@ Part BreakPart(const std::string& text, int width)
 
 std::string LeftSide(const std::string& function, int n)
 {
-    return function + "(" + (n == 1 ? std::string() : std::to_string(n)) + "x)";
+    return function + "(" + speech::MultipleArgument(n) + ")";
 }
 
 BrokenFormula BreakFormula(const ShownFormula& formula, int width)
