@@ -310,7 +310,7 @@ class Desktop:
                               capture_output=True, timeout=PATIENCE, check=True).stdout
         image = Image.from_ppm(data)
         if path:
-            subprocess.run(["convert", "ppm:-", path], input=data, check=True, timeout=PATIENCE)
+            image.save(path)
         return image
 
     def capture_until(self, window, path, condition, seconds=None, must=True, program=None):
@@ -332,7 +332,7 @@ class Desktop:
 
         def still():
             used = self.activity(window)
-            return None if used is None else (hash(last[0].pixels), used)
+            return None if used is None else (hash(last[0].rgb), used)
 
         def seen():
             if last[0] is None:
@@ -444,10 +444,6 @@ class Image:
         if fields[0] != b"P6" or int(fields[3]) != 255:
             raise ValueError("not an 8-bit PPM")
         return Image(int(fields[1]), int(fields[2]), data[at:])
-
-    @property
-    def pixels(self):
-        return self._pixels
 
     def save(self, path):
         header = b"P6\n%d %d\n255\n" % (self.width, self.height)
