@@ -98,6 +98,17 @@ void TBitmapCanvas::WritePixel(int x, int y, TColor color)
     Changed();
 }
 
+void TBitmapCanvas::PaintWith(const std::function<void(QPainter&)>& paint)
+{
+    {
+        QPainter painter(&image_);
+        paint(painter);
+    }
+    // The painter may have given the image pixels of its own.
+    exposed_ = true;
+    Changed();
+}
+
 void TBitmapCanvas::TextOut(int X, int Y, const std::string& Text)
 {
     if (Brush()->Style != TBrushStyle::bsSolid)

@@ -7,7 +7,10 @@
 
 #include <QImage>
 
+#include <functional>
 #include <vector>
+
+class QPainter;
 
 namespace vcl {
 
@@ -37,6 +40,11 @@ public:
         exposed_ = true;
         return image_;
     }
+
+    // Draws with a painter on the bitmap, in layout pixels at the bitmap's
+    // resolution: for drawings the cells and pixels above cannot make, such
+    // as glyphs of any size at any place.
+    void PaintWith(const std::function<void(QPainter&)>& paint);
 
     void TextOut(int X, int Y, const std::string& Text) override;
     void FloodFill(int X, int Y, TColor Color, TFillStyle FillStyle) override;

@@ -1,0 +1,159 @@
+// SPDX-License-Identifier: MIT
+#include "mathset/math_font.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QStandardPaths>
+
+#include <hb-ot.h>
+#include <hb.h>
+
+namespace mathset {
+namespace {
+
+constexpr char kFileName[] = "texgyretermes-math.otf";
+constexpr char kDebianFolder[] = "texmf/fonts/opentype/public/tex-gyre-math/";
+
+}  // namespace
+
+MathFont::MathFont(const std::string& path)
+{
+    QFile file(QString::fromStdString(path));
+    if (!file.open(QIODevice::ReadOnly)) {
+        error_ = "cannot read " + path;
+        return;
+    }
+    data_ = file.readAll();
+    // HarfBuzz reads the bytes in place: data_ outlives the blob.
+    blob_ = hb_blob_create(data_.constData(), static_cast<unsigned>(data_.size()),
+        HB_MEMORY_MODE_READONLY, nullptr, nullptr);
+    face_ = hb_face_create(blob_, 0);
+    if (!hb_ot_math_has_data(face_)) {
+        error_ = path + " has no MATH table";
+        return;
+    }
+    unitsPerEm_ = hb_face_get_upem(face_);
+    font_ = hb_font_create(face_);
+    const int upem = static_cast<int>(unitsPerEm_);
+    hb_font_set_scale(font_, upem, upem);
+
+    const auto em = [&](hb_ot_math_constant_t constant) {
+        return hb_ot_math_get_constant(font_, constant) / unitsPerEm_;
+    };
+    constants_.scriptScale
+        = hb_ot_math_get_constant(font_, HB_OT_MATH_CONSTANT_SCRIPT_PERCENT_SCALE_DOWN) / 100.0;
+    constants_.axisHeight = em(HB_OT_MATH_CONSTANT_AXIS_HEIGHT);
+    constants_.superscriptShiftUp = em(HB_OT_MATH_CONSTANT_SUPERSCRIPT_SHIFT_UP);
+    constants_.superscriptBottomMin = em(HB_OT_MATH_CONSTANT_SUPERSCRIPT_BOTTOM_MIN);
+    constants_.superscriptBaselineDropMax = em(HB_OT_MATH_CONSTANT_SUPERSCRIPT_BASELINE_DROP_MAX);
+    constants_.spaceAfterScript = em(HB_OT_MATH_CONSTANT_SPACE_AFTER_SCRIPT);
+    constants_.fractionRuleThickness = em(HB_OT_MATH_CONSTANT_FRACTION_RULE_THICKNESS);
+    constants_.fractionNumeratorShiftUp
+        = em(HB_OT_MATH_CONSTANT_FRACTION_NUMERATOR_DISPLAY_STYLE_SHIFT_UP);
+    constants_.fractionNumeratorGapMin = em(HB_OT_MATH_CONSTANT_FRACTION_NUM_DISPLAY_STYLE_GAP_MIN);
+    constants_.fractionDenominatorShiftDown
+        = em(HB_OT_MATH_CONSTANT_FRACTION_DENOMINATOR_DISPLAY_STYLE_SHIFT_DOWN);
+    constants_.fractionDenominatorGapMin
+        = em(HB_OT_MATH_CONSTANT_FRACTION_DENOM_DISPLAY_STYLE_GAP_MIN);
+    constants_.mathLeading = em(HB_OT_MATH_CONSTANT_MATH_LEADING);
+}
+
+MathFont::~MathFont()
+{
+    hb_font_destroy(font_);
+    hb_face_destroy(face_);
+    hb_blob_destroy(blob_);
+}
+
+std::vector<std::string> MathFont::SearchPath()
+{
+    std::vector<std::string> paths;
+    // Beside the program, as the Windows packages carry it.
+    if (QCoreApplication::instance())
+        paths.push_back(
+            (QCoreApplication::applicationDirPath() + "/fonts/" + kFileName).toStdString());
+    // Where Debian's fonts-texgyre-math puts it, under every data folder.
+    for (const QString& folder :
+        QStandardPaths::standardLocations(QStandardPaths::GenericDataLocation))
+        paths.push_back((folder + '/' + kDebianFolder + kFileName).toStdString());
+    return paths;
+}
+
+const MathFont* MathFont::Default()
+{
+    static const std::unique_ptr<MathFont> font = [] {
+        for (const std::string& path : SearchPath()) {
+            if (!QFile::exists(QString::fromStdString(path)))
+                continue;
+            auto loaded = std::make_unique<MathFont>(path);
+            if (loaded->Loaded())
+                return loaded;
+        }
+        return std::unique_ptr<MathFont>();
+    }();
+    return font.get();
+}
+
+std::string MathFont::MissingMessage()
+{
+    return std::string("The formula font ") + kFileName
+        + " was not found: install Debian's package fonts-texgyre-math.";
+}
+
+std::vector<ShapedGlyph> MathFont::Shape(std::string_view text, bool script) const
+{
+    std::vector<ShapedGlyph> glyphs;
+    if (!font_ || text.empty())
+        return glyphs;
+    hb_buffer_t* buffer = hb_buffer_create();
+    hb_buffer_add_utf8(
+        buffer, text.data(), static_cast<int>(text.size()), 0, static_cast<int>(text.size()));
+    hb_buffer_guess_segment_properties(buffer);
+    hb_feature_t scriptStyle {};
+    hb_feature_from_string("ssty=1", -1, &scriptStyle);
+    hb_shape(font_, buffer, script ? &scriptStyle : nullptr, script ? 1 : 0);
+    unsigned count = 0;
+    const hb_glyph_info_t* info = hb_buffer_get_glyph_infos(buffer, &count);
+    const hb_glyph_position_t* position = hb_buffer_get_glyph_positions(buffer, &count);
+    double pen = 0;
+    for (unsigned i = 0; i < count; ++i) {
+        ShapedGlyph glyph;
+        glyph.index = info[i].codepoint;
+        glyph.x = pen + position[i].x_offset / unitsPerEm_;
+        glyph.y = position[i].y_offset / unitsPerEm_;
+        glyph.advance = position[i].x_advance / unitsPerEm_;
+        pen += glyph.advance;
+        glyphs.push_back(glyph);
+    }
+    hb_buffer_destroy(buffer);
+    return glyphs;
+}
+
+InkBox MathFont::Ink(std::uint32_t glyph) const
+{
+    hb_glyph_extents_t extents {};
+    if (!font_ || !hb_font_get_glyph_extents(font_, glyph, &extents))
+        return {};
+    InkBox box;
+    box.left = extents.x_bearing / unitsPerEm_;
+    box.right = (extents.x_bearing + extents.width) / unitsPerEm_;
+    box.top = extents.y_bearing / unitsPerEm_;
+    box.bottom = (extents.y_bearing + extents.height) / unitsPerEm_;
+    return box;
+}
+
+double MathFont::ItalicCorrection(std::uint32_t glyph) const
+{
+    return font_ ? hb_ot_math_get_glyph_italics_correction(font_, glyph) / unitsPerEm_ : 0;
+}
+
+const QRawFont& MathFont::RawFont(double pixelSize) const
+{
+    auto found = rawFonts_.find(pixelSize);
+    if (found == rawFonts_.end())
+        found = rawFonts_.emplace(pixelSize, QRawFont(data_, pixelSize, QFont::PreferNoHinting))
+                    .first;
+    return found->second;
+}
+
+}  // namespace mathset
