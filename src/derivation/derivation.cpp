@@ -80,8 +80,10 @@ Sum GroupOf(Sum terms, int exponent) { return Single(Group(std::move(terms), exp
 
 Formula Equation(std::vector<Side> sides) { return Formula { std::move(sides) }; }
 
-// The multiple argument in an exponent: "⁷ˣ", or "ˣ" for n = 1.
-std::string RaisedArgument(int n) { return (n == 1 ? "" : Superscript(n)) + "ˣ"; }
+Phrase Words(std::string words) { return Phrase { std::move(words), {} }; }
+Phrase Math(Formula formula) { return Phrase { "", std::move(formula) }; }
+Phrase Math(Sum sum) { return Math(Equation({ SideOf(std::move(sum)) })); }
+Phrase Math(Factor factor) { return Math(Single(std::move(factor))); }
 
 std::string PascalRow(int n)
 {
@@ -93,30 +95,44 @@ std::string PascalRow(int n)
 
 std::vector<Step> TheExponentials(int n)
 {
-    const std::string nx = speech::MultipleArgument(n);
     const std::string power = std::to_string(n);
     const Sum e = Single(Exponential(false));
     const Sum eMinus = Single(Exponential(true));
+    const Factor ch = Power("ch", 1);
+    const Factor sh = Power("sh", 1);
     return {
-        Step { "По определению ch x = (eˣ + e⁻ˣ) / 2 и sh x = (eˣ − e⁻ˣ) / 2, поэтому", "",
+        Step { { Words("По определению "),
+                   Math(Equation(
+                       { SideOf(Single(ch)), SideOf(Single(Parenthesized({ e[0], eMinus[0] }))) })),
+                   Words(" / 2 и "),
+                   Math(Equation({ SideOf(Single(sh)),
+                       SideOf(Single(
+                           Parenthesized({ e[0], Term { true, 1, eMinus[0].factors } }))) })),
+                   Words(" / 2, поэтому") },
+            "",
             { Equation({ SideOf(ChAndSh(false)), SideOf(e) }),
                 Equation({ SideOf(ChAndSh(true)), SideOf(eMinus) }) } },
-        Step { "Возведём обе части в степень " + power + ". Так как e" + RaisedArgument(n)
-                + " = ch(" + nx + ") + sh(" + nx + ") и e⁻" + RaisedArgument(n) + " = ch(" + nx
-                + ") − sh(" + nx + "), получаем",
+        Step { { Words("Возведём обе части в степень " + power + ". Так как "),
+                   Math(Equation({ SideOf(Single(Exponential(false, n))),
+                       SideOf(MultiplesOfChAndSh(n, false)) })),
+                   Words(" и "),
+                   Math(Equation({ SideOf(Single(Exponential(true, n))),
+                       SideOf(MultiplesOfChAndSh(n, true)) })),
+                   Words(", получаем") },
             "",
             { Equation(
                   { SideOf(GroupOf(ChAndSh(false), n)), SideOf(MultiplesOfChAndSh(n, false)) }),
                 Equation(
                     { SideOf(GroupOf(ChAndSh(true), n)), SideOf(MultiplesOfChAndSh(n, true)) }) } },
-        Step { "Раскроем (ch x + sh x)" + Superscript(n)
-                + " по формуле бинома Ньютона. Биномиальные коэффициенты — числа " + power
-                + "-й строки треугольника Паскаля:",
+        Step { { Words("Раскроем "), Math(GroupOf(ChAndSh(false), n)),
+                   Words(" по формуле бинома Ньютона. Биномиальные коэффициенты — числа " + power
+                       + "-й строки треугольника Паскаля:") },
             PascalRow(n),
             { Equation({ SideOf(GroupOf(ChAndSh(false), n)),
                 SideOf(BinomialTerms(n, Terms::All, false)) }) } },
-        Step { "В разложении (ch x − sh x)" + Superscript(n)
-                + " те же слагаемые, но нечётные (с нечётной степенью sh x) входят со знаком «−»:",
+        Step { { Words("В разложении "), Math(GroupOf(ChAndSh(true), n)),
+                   Words(" те же слагаемые, но нечётные (с нечётной степенью "), Math(sh),
+                   Words(") входят со знаком «−»:") },
             "",
             { Equation({ SideOf(GroupOf(ChAndSh(true), n)),
                 SideOf(BinomialTerms(n, Terms::All, true)) }) } },
@@ -139,35 +155,37 @@ Formula HalfDifference(int n)
 std::vector<Step> TheQuotient(std::string_view function, int n)
 {
     const bool th = function == "th";
-    const std::string nx = speech::MultipleArgument(n);
-    const std::string name(function);
     const Terms top = th ? Terms::Odd : Terms::Even;
     const Terms bottom = th ? Terms::Even : Terms::Odd;
     const std::string_view divisorName = th ? "ch" : "sh";
+    const std::string_view dividendName = th ? "sh" : "ch";
     const Sum divisor = Sum { PowerTerm(divisorName, n) };
     const Sum f = Single(Multiple(function, n));
     return {
-        Step { "Полусумма этих разложений — ch(" + nx
-                + "), в ней остаются чётные слагаемые; полуразность — sh(" + nx
-                + "), в ней остаются нечётные:",
+        Step { { Words("Полусумма этих разложений — "), Math(Multiple("ch", n)),
+                   Words(", в ней остаются чётные слагаемые; полуразность — "),
+                   Math(Multiple("sh", n)), Words(", в ней остаются нечётные:") },
             "", { HalfSum(n), HalfDifference(n) } },
-        Step { "По определению " + name + "(" + nx + ") — отношение " + (th ? "sh(" : "ch(") + nx
-                + ") к " + (th ? "ch(" : "sh(") + nx + "):",
+        Step { { Words("По определению "), Math(f), Words(" — отношение "),
+                   Math(Multiple(dividendName, n)), Words(" к "), Math(Multiple(divisorName, n)),
+                   Words(":") },
             "",
             { Equation({ SideOf(f),
-                FractionOf(
-                    Single(Multiple(th ? "sh" : "ch", n)), Single(Multiple(th ? "ch" : "sh", n))),
+                FractionOf(Single(Multiple(dividendName, n)), Single(Multiple(divisorName, n))),
                 FractionOf(BinomialTerms(n, top, false), BinomialTerms(n, bottom, false)) }) } },
-        Step { "Разделим числитель и знаменатель на " + PlainText(divisor) + ". Так как "
-                + (th ? "sh x / ch x = th x" : "ch x / sh x = cth x")
-                + ", каждое слагаемое становится степенью " + name
-                + " x с тем же показателем, что у " + (th ? "sh" : "ch") + " x:",
+        Step {
+            { Words("Разделим числитель и знаменатель на "), Math(divisor), Words(". Так как "),
+                Math(Power(dividendName, 1)), Words(" / "),
+                Math(Equation(
+                    { SideOf(Single(Power(divisorName, 1))), SideOf(Single(Power(function, 1))) })),
+                Words(", каждое слагаемое становится степенью "), Math(Power(function, 1)),
+                Words(" с тем же показателем, что у "), Math(Power(dividendName, 1)), Words(":") },
             "",
             { Equation({ FractionOf(BinomialTerms(n, top, false), divisor),
                   SideOf(DividedTerms(n, top, th)) }),
                 Equation({ FractionOf(BinomialTerms(n, bottom, false), divisor),
                     SideOf(DividedTerms(n, bottom, th)) }) } },
-        Step { "Получаем формулу:", "",
+        Step { { Words("Получаем формулу:") }, "",
             { Equation({ SideOf(f),
                 FractionOf(DividedTerms(n, top, th), DividedTerms(n, bottom, th)) }) } },
     };
@@ -190,20 +208,20 @@ Derivation Derive(std::string_view asked, int n)
     const std::string_view function = KnownName(asked);
     if (function.empty() || n < kLowestN || n > kHighestN)
         return Derivation { "Вывод формулы", "",
-            { Step { "Выводить нечего: при нажатии кнопки поле n было пусто. Введите n от 1 до 20 "
-                     "и нажмите ch, sh, th или cth.",
+            { Step { { Words("Выводить нечего: при нажатии кнопки поле n было пусто. Введите n "
+                             "от 1 до 20 и нажмите ch, sh, th или cth.") },
                 "", {} } } };
     const std::string nx = speech::MultipleArgument(n);
     const std::string subject = std::string(function) + "(" + nx + ")";
     Derivation derivation { "Вывод формулы " + subject, subject, TheExponentials(n) };
     std::vector<Step> rest;
     if (function == "ch")
-        rest = { Step { "Полусумма двух разложений — ch(" + nx
-                + "): нечётные слагаемые сокращаются, остаются чётные:",
+        rest = { Step { { Words("Полусумма двух разложений — "), Math(Multiple("ch", n)),
+                            Words(": нечётные слагаемые сокращаются, остаются чётные:") },
             "", { HalfSum(n) } } };
     else if (function == "sh")
-        rest = { Step { "Полуразность двух разложений — sh(" + nx
-                + "): чётные слагаемые сокращаются, остаются нечётные:",
+        rest = { Step { { Words("Полуразность двух разложений — "), Math(Multiple("sh", n)),
+                            Words(": чётные слагаемые сокращаются, остаются нечётные:") },
             "", { HalfDifference(n) } } };
     else
         rest = TheQuotient(function, n);
@@ -216,12 +234,20 @@ std::string PlainText(const Derivation& derivation)
 {
     std::string text = derivation.heading + '\n';
     for (const Step& step : derivation.steps) {
-        text += step.sentence + '\n';
+        text += PlainText(step.sentence) + '\n';
         if (!step.row.empty())
             text += step.row + '\n';
         for (const Formula& formula : step.formulas)
             text += PlainText(formula) + '\n';
     }
+    return text;
+}
+
+std::string PlainText(const Sentence& sentence)
+{
+    std::string text;
+    for (const Phrase& phrase : sentence)
+        text += phrase.formula.sides.empty() ? phrase.words : PlainText(phrase.formula);
     return text;
 }
 

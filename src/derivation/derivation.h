@@ -14,8 +14,16 @@
 // one by the other and then numerator and denominator by chⁿx or shⁿx.
 namespace derivation {
 
+// A piece of a sentence: words, or (with no words) a formula set in the
+// line of text, as "(ch x + sh x)⁷" in "Раскроем (ch x + sh x)⁷ по ...".
+struct Phrase {
+    std::string words;
+    Formula formula;
+};
+using Sentence = std::vector<Phrase>;
+
 struct Step {
-    std::string sentence;  // short, in Russian, ends with ":" or "." before its formulas
+    Sentence sentence;  // short, in Russian, ends with ":" or "." before its formulas
     std::string row;  // a row of Pascal's triangle on a line of its own ("1 3 3 1"), or empty
     std::vector<Formula> formulas;
 };
@@ -34,5 +42,7 @@ Derivation Derive(std::string_view function, int n);
 // The whole derivation as plain UTF-8 text: the heading, then each sentence,
 // row and formula on a line of its own, every line ending in "\n".
 std::string PlainText(const Derivation& derivation);
+// A sentence as one line: its words and its formulas' one-line text.
+std::string PlainText(const Sentence& sentence);
 
 }  // namespace derivation

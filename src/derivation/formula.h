@@ -20,7 +20,7 @@ struct Factor {
     Kind kind = Kind::Power;
     std::string_view name;  // of a power or a multiple: "ch", "sh", "th" or "cth"
     int exponent = 1;  // of a power or a group
-    int n = 1;  // of a multiple
+    int n = 1;  // of a multiple or an exponential
     bool negative = false;  // of an exponential
     std::vector<Term> group;  // the sum in parentheses
 };
@@ -29,10 +29,12 @@ struct Factor {
 Factor Power(std::string_view name, int exponent);
 // A function of the multiple argument: "ch(7x)", or "ch(x)" for n = 1.
 Factor Multiple(std::string_view name, int n);
-// "eˣ", or "e⁻ˣ".
-Factor Exponential(bool negative);
+// "eˣ", "e⁻ˣ", or of a multiple argument "e⁷ˣ", "e⁻⁷ˣ".
+Factor Exponential(bool negative, int n = 1);
 // A sum in parentheses raised to a power: "(ch x + sh x)⁷".
 Factor Group(std::vector<Term> terms, int exponent);
+// A sum in parentheses alone: "(eˣ + e⁻ˣ)" (a group whose exponent, 0, is not written).
+Factor Parenthesized(std::vector<Term> terms);
 
 // A coefficient (written only when it is not 1) times its factors; with no
 // factors the term is the coefficient alone ("1").
@@ -67,7 +69,7 @@ std::string PlainText(const Formula& formula);
 std::string PlainText(const Sum& sum);
 
 // The same formula as the typesetter writes it: its sides, each term in the
-// expansion texts' grammar ("7*ch^6x*sh x") with "(", ")", "=", "e^x" and
+// expansion texts' grammar ("7*ch^6x*sh x") with "(", ")", "=", "e^x", "e^7x" and
 // the minus sign vcl::kMinusSign.
 std::vector<render::EquationSide> TypesetSides(const Formula& formula);
 

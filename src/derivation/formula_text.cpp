@@ -20,11 +20,13 @@ std::string FactorText(const Factor& factor)
     case Factor::Kind::Multiple:
         return render::LeftSide(std::string(factor.name), factor.n);
     case Factor::Kind::Exponential:
-        return factor.negative ? "e⁻ˣ" : "eˣ";
+        return std::string("e") + (factor.negative ? "⁻" : "")
+            + (factor.n == 1 ? "" : Superscript(factor.n)) + "ˣ";
     case Factor::Kind::Group:
         break;
     }
-    return '(' + PlainText(factor.group) + ')' + Superscript(factor.exponent);
+    return '(' + PlainText(factor.group) + ')'
+        + (factor.exponent == 0 ? "" : Superscript(factor.exponent));
 }
 
 std::string TermText(const Term& term)
@@ -66,11 +68,12 @@ Factor Multiple(std::string_view name, int n)
     return factor;
 }
 
-Factor Exponential(bool negative)
+Factor Exponential(bool negative, int n)
 {
     Factor factor;
     factor.kind = Factor::Kind::Exponential;
     factor.negative = negative;
+    factor.n = n;
     return factor;
 }
 
@@ -82,6 +85,8 @@ Factor Group(std::vector<Term> terms, int exponent)
     factor.group = std::move(terms);
     return factor;
 }
+
+Factor Parenthesized(std::vector<Term> terms) { return Group(std::move(terms), 0); }
 
 Side SideOf(Sum sum) { return Side { std::move(sum), {}, false }; }
 

@@ -18,11 +18,13 @@ std::string TypesetFactor(const Factor& factor)
     case Factor::Kind::Multiple:
         return render::LeftSide(std::string(factor.name), factor.n);
     case Factor::Kind::Exponential:
-        return factor.negative ? std::string("e^") + vcl::kMinusSign + 'x' : "e^x";
+        return std::string("e^") + (factor.negative ? std::string(1, vcl::kMinusSign) : "")
+            + (factor.n == 1 ? "" : std::to_string(factor.n)) + 'x';
     case Factor::Kind::Group:
         break;
     }
-    return '(' + TypesetSum(factor.group) + ")^" + std::to_string(factor.exponent);
+    return '(' + TypesetSum(factor.group) + ')'
+        + (factor.exponent == 0 ? "" : '^' + std::to_string(factor.exponent));
 }
 
 std::string TypesetTerm(const Term& term)

@@ -51,20 +51,19 @@ std::vector<Atom> ReadTerm(std::string_view text)
                 atoms.push_back({ AtomClass::Op, std::string(word), {} });
             i = end;
         } else if (c == '^') {
-            // Digits, or "x" or "−x" after an "e".
+            // Digits; after an "e" the argument, "x", "−x", "7x" or "−7x".
+            const bool exponential = !atoms.empty() && atoms.back().text == kItalicE;
             std::size_t end = i + 1;
             std::string raised;
+            if (exponential && end < text.size() && text[end] == vcl::kMinusSign) {
+                raised += kMinus;
+                ++end;
+            }
             while (end < text.size() && IsDigit(text[end]))
                 raised += text[end++];
-            if (raised.empty()) {
-                if (end < text.size() && text[end] == vcl::kMinusSign) {
-                    raised += kMinus;
-                    ++end;
-                }
-                if (end < text.size() && text[end] == 'x') {
-                    raised += kItalicX;
-                    ++end;
-                }
+            if (exponential && end < text.size() && text[end] == 'x') {
+                raised += kItalicX;
+                ++end;
             }
             if (!atoms.empty())
                 atoms.back().superscript += raised;

@@ -6,7 +6,7 @@
 #include <vector>
 
 // A term of the expansion texts' grammar ("7*ch^6x*sh x", "(ch x+sh x)^7",
-// "e^x", "th(7x)", the minus sign as vcl::kMinusSign) read as the atoms a
+// "e^x", "e^7x", "th(7x)", the minus sign as vcl::kMinusSign) read as the atoms a
 // book sets it in, each with its class for the spacing between atoms: the
 // function names upright, x and e in the math italic, numbers as one word,
 // an exponent as the superscript of the atom before it.

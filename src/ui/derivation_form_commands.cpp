@@ -68,7 +68,7 @@ void TDerivationForm::Relayout()
     Document1->Clear();
     Document1->AddParagraph(derivation_.heading);
     for (const derivation::Step& step : derivation_.steps) {
-        Document1->AddParagraph(step.sentence);
+        Document1->AddParagraph(derivation::PlainText(step.sentence));
         if (!step.row.empty())
             Document1->AddParagraph(step.row);
         for (const derivation::Formula& formula : step.formulas) {

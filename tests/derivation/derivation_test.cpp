@@ -190,7 +190,7 @@ TEST(Derivation, WithoutNThereIsNothingToDerive)
         const derivation::Derivation d = derivation::Derive(function, n);
         ASSERT_EQ(d.steps.size(), 1u) << function << " " << n;
         EXPECT_TRUE(d.steps[0].formulas.empty());
-        EXPECT_NE(d.steps[0].sentence.find("нечего"), std::string::npos);
+        EXPECT_NE(derivation::PlainText(d.steps[0].sentence).find("нечего"), std::string::npos);
         EXPECT_TRUE(FormulaLines(derivation::PlainText(d)).empty());
     }
 }

@@ -42,6 +42,9 @@ TEST(ReadTerm, ReadsEachFormOfTheTermsAsABookSetsThem)
         { "(ch x+sh x)^13", "(( Pch O𝑥 B+ Psh O𝑥 ))^13" },
         { "e^x", "O𝑒^𝑥" },
         { "e^" + minus + "x", "O𝑒^−𝑥" },
+        // After an "e" the multiple argument is raised whole; after a name only digits.
+        { "e^7x", "O𝑒^7𝑥" },
+        { "e^" + minus + "13x", "O𝑒^−13𝑥" },
         // A sign with no operand before it is unary.
         { "(" + minus + "sh x)", "(( O− Psh O𝑥 ))" },
         { "1", "O1" },
