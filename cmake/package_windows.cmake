@@ -3,8 +3,9 @@
 # with everything it needs beside it, so that it runs on a Windows with
 # nothing else installed: Qt's DLLs, the windows platform plugin, the style
 # plugin, Qt's Russian translation (the entry's context menu), the MinGW
-# runtime, and a qt.conf that makes Qt look in that folder; and the licence,
-# with the notices and licence texts of Qt and the runtime (licenses/).
+# runtime, the formula font (fonts/), and a qt.conf that makes Qt look in that
+# folder; and the licence, with the notices and licence texts of Qt, the
+# runtime and the font (licenses/).
 #   cpack -G "NSIS;ZIP"  ->  kestrin2009-<version>-win64.exe and .zip
 # KESTRIN_SHIPPED_DLLS: the DLLs copied in, as installed (stripped below).
 install(FILES $<TARGET_FILE:Qt6::Core> $<TARGET_FILE:Qt6::Gui> $<TARGET_FILE:Qt6::Widgets>
@@ -39,6 +40,12 @@ install(CODE "
         \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/\${dll}\" COMMAND_ERROR_IS_FATAL ANY)
     endforeach()
   endif()")
+# The formula font, where the program looks first (cmake/math_font.cmake).
+if(NOT KESTRIN_MATH_FONT)
+  message(FATAL_ERROR "The Windows package carries the formula font ${KESTRIN_MATH_FONT_NAME}: "
+    "install fonts-texgyre-math (tools/packages/run.txt)")
+endif()
+install(FILES ${KESTRIN_MATH_FONT} DESTINATION fonts)
 # The licence travels with every copy; Windows opens a .txt file.
 configure_file(${PROJECT_SOURCE_DIR}/LICENSE ${PROJECT_BINARY_DIR}/package/LICENSE.txt COPYONLY)
 install(FILES ${PROJECT_BINARY_DIR}/package/LICENSE.txt DESTINATION .)
@@ -87,6 +94,14 @@ kestrin_ship_notice(/usr/share/doc/${qm_package}/copyright ${qm_notice}.txt)
 foreach(text LGPL-3 GPL-3 GPL-2)
   kestrin_ship_notice(/usr/share/common-licenses/${text} ${text}.txt)
 endforeach()
+# The font's: its licence (the GUST Font License, an instance of the LaTeX
+# Project Public License) and Debian's copyright file, which names its authors.
+kestrin_debian_package(${KESTRIN_MATH_FONT} font_package font_source)
+string(REGEX REPLACE " .*" "" font_notice "${font_source}")
+string(REPLACE " " ", version " font_source "${font_source}")
+kestrin_ship_notice(/usr/share/texmf/doc/fonts/tex-gyre-math/GUST-FONT-LICENSE.txt
+  GUST-FONT-LICENSE.txt)
+kestrin_ship_notice(/usr/share/doc/${font_package}/copyright ${font_notice}.txt)
 set(runtime_notices "")
 if(MINGW)
   foreach(dll libstdc++-6.dll libwinpthread-1.dll)
@@ -121,7 +136,12 @@ string(CONCAT notices
   "(apt-get source ${qt_name}=${qt_version}).\n\n"
   "translations/qtbase_ru.qm: Qt's Russian translation, under the licences\n"
   "licenses/${qm_notice}.txt lists. Source: Debian's source package ${qm_source}.\n\n"
-  "${runtime_notices}")
+  "${runtime_notices}"
+  "fonts/${KESTRIN_MATH_FONT_NAME}: the font TeX Gyre Termes Math by B. Jackowski,\n"
+  "P. Strzelczyk and P. Pianowski, unmodified, under the GUST Font License\n"
+  "(licenses/GUST-FONT-LICENSE.txt, an instance of the LaTeX Project Public License\n"
+  "1.3c); its authors and copyright are in licenses/${font_notice}.txt. Source: Debian's\n"
+  "source package ${font_source} (the binary package ${font_package}).\n")
 file(CONFIGURE OUTPUT ${PROJECT_BINARY_DIR}/package/THIRD-PARTY-NOTICES.txt CONTENT "${notices}")
 install(FILES ${PROJECT_BINARY_DIR}/package/THIRD-PARTY-NOTICES.txt DESTINATION .)
 

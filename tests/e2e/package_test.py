@@ -101,7 +101,7 @@ class DebianPackage(unittest.TestCase):
     def test_dependencies_come_from_the_linked_libraries(self):
         depends = names(run("dpkg-deb", "-f", self.deb, "Depends"))
         for package in ("libqt6widgets6", "libqt6gui6", "libqt6core6", "libc6", "qt6-qpa-plugins",
-                        "fonts-liberation2"):
+                        "fonts-liberation2", "fonts-texgyre-math"):
             self.assertIn(package, depends)
         # Qt's translations only put the entry's context menu into Russian.
         self.assertNotIn("qt6-translations-l10n", depends)

@@ -40,14 +40,16 @@ FOLDER = "Kestrin2009"  # C:\Kestrin2009
 NEEDED = ("kestrin2009.exe", "Qt6Core.dll", "Qt6Gui.dll", "Qt6Widgets.dll", "libstdc++-6.dll",
           "libgcc_s_seh-1.dll", "libwinpthread-1.dll", "qt.conf", "platforms/qwindows.dll",
           "styles/qwindowsvistastyle.dll", "translations/qtbase_ru.qm", "LICENSE.txt",
-          "THIRD-PARTY-NOTICES.txt")
+          "THIRD-PARTY-NOTICES.txt", "fonts/texgyretermes-math.otf")
 # The licence texts the notices refer to, each with a line it must hold.
 LICENCE_TEXTS = {"licenses/LGPL-3.txt": "GNU LESSER GENERAL PUBLIC LICENSE\n                       Version 3",
                  "licenses/GPL-3.txt": "GNU GENERAL PUBLIC LICENSE\n                       Version 3",
                  "licenses/GPL-2.txt": "GNU GENERAL PUBLIC LICENSE\n                       Version 2",
                  "licenses/Qt.txt": "License: LGPL-3 or GPL-2",
                  "licenses/gcc-mingw-w64.txt": "GCC RUNTIME LIBRARY EXCEPTION",
-                 "licenses/mingw-w64.txt": "Files: mingw-w64-libraries/winpthreads/*"}
+                 "licenses/mingw-w64.txt": "Files: mingw-w64-libraries/winpthreads/*",
+                 "licenses/GUST-FONT-LICENSE.txt": "of the GUST Font License",
+                 "licenses/tex-gyre.txt": "fonts/opentype/public/tex-gyre-math/texgyretermes-math.otf"}
 UNINSTALL_KEY = "Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\" + FOLDER
 ICON_SIZES = [16, 24, 32, 48, 64, 128, 256]
 
@@ -65,13 +67,13 @@ def without_debug_data(test, files):
 def carries_the_notices(test, files):
     """Beside the program's own licence ({name: bytes}, names relative to the
     program's folder): the licence texts of what it ships, and a notice that
-    names every shipped DLL and the translation, refers only to texts that are
-    there, and says which Debian source Qt was built from."""
+    names every shipped DLL, the translation and the font, refers only to texts
+    that are there, and says which Debian source Qt was built from."""
     for name, line in LICENCE_TEXTS.items():
         test.assertIn(name, files)
         test.assertIn(line, files[name].decode("utf-8"), name)
     notice = files["THIRD-PARTY-NOTICES.txt"].decode("utf-8")
-    shipped = [n for n in files if n.lower().endswith(".dll") or n.endswith(".qm")]
+    shipped = [n for n in files if n.lower().endswith((".dll", ".qm", ".otf"))]
     test.assertEqual([n for n in shipped if n.replace(os.sep, "/") not in notice], [])
     referred = set(re.findall(r"licenses/[\w.+-]+\.txt", notice))
     texts = {n.replace(os.sep, "/") for n in files if n.replace(os.sep, "/").startswith("licenses/")}
