@@ -123,6 +123,44 @@ if(MINGW)
     "(licenses/${winpthreads}.txt). Source: Debian's source package\n"
     "${runtime_libwinpthread-1.dll}.\n\n")
 endif()
+# HarfBuzz, a static library (tools/windows/build-harfbuzz, from Debian's
+# harfbuzz source of the host's libharfbuzz-dev version), is inside the
+# program where the program links it through the libraries it links.
+function(kestrin_links target wanted out)
+  set(seen "")
+  get_target_property(pending ${target} LINK_LIBRARIES)
+  while(pending)
+    list(POP_FRONT pending item)
+    string(REGEX REPLACE "^\\$<LINK_ONLY:(.*)>$" "\\1" item "${item}")
+    if(item STREQUAL wanted)
+      set(${out} TRUE PARENT_SCOPE)
+      return()
+    endif()
+    if(TARGET ${item} AND NOT item IN_LIST seen)
+      list(APPEND seen ${item})
+      get_target_property(more ${item} INTERFACE_LINK_LIBRARIES)
+      if(more)
+        list(APPEND pending ${more})
+      endif()
+    endif()
+  endwhile()
+  set(${out} FALSE PARENT_SCOPE)
+endfunction()
+kestrin_links(kestrin2009 harfbuzz::harfbuzz program_has_harfbuzz)
+set(harfbuzz_notices "")
+if(program_has_harfbuzz)
+  execute_process(COMMAND dpkg-query -W "-f=\${source:Package} \${source:Version}" libharfbuzz-dev
+    OUTPUT_VARIABLE harfbuzz_source OUTPUT_STRIP_TRAILING_WHITESPACE)
+  string(REGEX REPLACE ".* " "" harfbuzz_version "${harfbuzz_source}")
+  string(REGEX REPLACE "[+~-].*" "" harfbuzz_upstream "${harfbuzz_version}")
+  string(REPLACE " " ", version " harfbuzz_source "${harfbuzz_source}")
+  kestrin_ship_notice(/usr/share/doc/libharfbuzz-dev/copyright harfbuzz.txt)
+  string(CONCAT harfbuzz_notices
+    "kestrin2009.exe: HarfBuzz ${harfbuzz_upstream} is linked into the program (a static\n"
+    "library), under the MIT licence (licenses/harfbuzz.txt). Source: Debian's source\n"
+    "package ${harfbuzz_source}, from which it was built\n"
+    "(apt-get source harfbuzz=${harfbuzz_version}).\n\n")
+endif()
 string(CONCAT notices
   "Kestrin2009 is under the licence in LICENSE.txt. It is shipped with these\n"
   "components of others, each under its own licence; the texts are in licenses/.\n\n"
@@ -137,6 +175,7 @@ string(CONCAT notices
   "translations/qtbase_ru.qm: Qt's Russian translation, under the licences\n"
   "licenses/${qm_notice}.txt lists. Source: Debian's source package ${qm_source}.\n\n"
   "${runtime_notices}"
+  "${harfbuzz_notices}"
   "fonts/${KESTRIN_MATH_FONT_NAME}: the font TeX Gyre Termes Math by B. Jackowski,\n"
   "P. Strzelczyk and P. Pianowski, unmodified, under the GUST Font License\n"
   "(licenses/GUST-FONT-LICENSE.txt, an instance of the LaTeX Project Public License\n"

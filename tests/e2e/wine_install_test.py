@@ -68,7 +68,8 @@ def carries_the_notices(test, files):
     """Beside the program's own licence ({name: bytes}, names relative to the
     program's folder): the licence texts of what it ships, and a notice that
     names every shipped DLL, the translation and the font, refers only to texts
-    that are there, and says which Debian source Qt was built from."""
+    that are there, and says which Debian source Qt, and HarfBuzz where the
+    program holds it, were built from."""
     for name, line in LICENCE_TEXTS.items():
         test.assertIn(name, files)
         test.assertIn(line, files[name].decode("utf-8"), name)
@@ -81,6 +82,14 @@ def carries_the_notices(test, files):
     qt = subprocess.run(["dpkg-query", "-W", "-f=${Version}", "qt6-base-dev"], check=True,
                         capture_output=True, text=True).stdout
     test.assertIn("apt-get source qt6-base=" + qt, notice)
+    # HarfBuzz, linked into the program, leaves in it the name of a variable it reads.
+    if b"HB_SHAPER_LIST" in files["kestrin2009.exe"]:
+        harfbuzz = subprocess.run(["dpkg-query", "-W", "-f=${Version}", "libharfbuzz-dev"],
+                                  check=True, capture_output=True, text=True).stdout
+        test.assertIn("apt-get source harfbuzz=" + harfbuzz, notice)
+        test.assertIn("Upstream-Name: HarfBuzz", files["licenses/harfbuzz.txt"].decode("utf-8"))
+    else:
+        test.assertNotIn("HarfBuzz", notice)
 
 
 def folder_files(folder):
