@@ -4,6 +4,7 @@
 #include "form_fixture.h"
 
 #include "engine/expansion.h"
+#include "notation/formula_notation.h"
 #include "odf/formula_package.h"
 #include "render/broken_formula.h"
 #include "render/formula_renderer.h"
@@ -46,13 +47,15 @@ bool MenuOpen() { return Form1->PopupMenu1->Menu()->isVisible(); }
 
 void CloseMenu() { Form1->PopupMenu1->Menu()->hide(); }
 
-// What the clipboard offers, as MIME types; Qt keeps a picture as its own
-// image type, which it offers as image/png and the other image types.
+// What the clipboard offers, as MIME types, the picture's PNG as image/png
+// (on Windows Qt's bitmap of the image beside it left out).
 std::set<std::string> ClipboardFormats()
 {
     std::set<std::string> formats;
-    for (const QString& format : QApplication::clipboard()->mimeData()->formats())
-        formats.insert(format == "application/x-qt-image" ? "image/png" : format.toStdString());
+    for (const QString& format : QApplication::clipboard()->mimeData()->formats()) {
+        if (format != "application/x-qt-image")
+            formats.insert(format == PngFormat() ? "image/png" : format.toStdString());
+    }
     return formats;
 }
 
@@ -168,7 +171,7 @@ TEST_F(MainFormTest, EachItemCopiesTheWholeFormulaOfTheLastPress)
         const QMimeData* data = QApplication::clipboard()->mimeData();
         for (const char* rowFormat : row.formats) {
             const QString format = PlatformFormat(rowFormat);
-            if (data->hasImage())
+            if (std::string_view(rowFormat).starts_with("image/"))
                 continue;
             // LibreOffice's formula object is made of the MathML.
             if (rowFormat == std::string(odf::kEmbedSourceFormat)) {
@@ -176,6 +179,9 @@ TEST_F(MainFormTest, EachItemCopiesTheWholeFormulaOfTheLastPress)
                     odf::FormulaPackage(data->data(row.formats[0]).toStdString()));
             } else if (rowFormat == std::string(odf::kObjectDescriptorFormat)) {
                 EXPECT_EQ(data->data(format).toStdString(), odf::FormulaObjectDescriptor());
+            } else if (rowFormat == std::string_view("text/html")) {
+                EXPECT_EQ(data->data(format).toStdString(),
+                    notation::HtmlDocument(data->data(row.formats[0]).toStdString()));
             } else {
                 EXPECT_EQ(data->data(format), data->data(row.formats[0])) << rowFormat;
             }
@@ -340,8 +346,11 @@ TEST_F(MainFormTest, ThePictureIsTheWholeFormulaWithItsLeftSideAtTheScreensResol
             (Form1->*c.press)(Form1->Button1);
             Form1->CopyPicture1->Click();
             const QMimeData* data = QApplication::clipboard()->mimeData();
-            const QImage picture = qvariant_cast<QImage>(data->imageData());
+            const QImage picture = QImage::fromData(data->data(PngFormat()), "PNG");
             ASSERT_FALSE(picture.isNull());
+#if defined(_WIN32)
+            EXPECT_EQ(qvariant_cast<QImage>(data->imageData()), picture) << "the bitmap";
+#endif
 
             const render::BrokenFormula oneLine = render::BreakFormula(c.formula, 1 << 20);
             if (c.formula.fraction) {

@@ -5,6 +5,7 @@
 #include "form_fixture.h"
 
 #include "ui/view_form.h"
+#include "vcl/controls/clipboard.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -19,6 +20,12 @@
 namespace {
 
 using namespace vcl;
+
+// The picture on the clipboard, as other programs read its PNG.
+QImage CopiedPicture()
+{
+    return QImage::fromData(QApplication::clipboard()->mimeData()->data(PngFormat()), "PNG");
+}
 
 class ViewFormTest : public MainFormTest {
 protected:
@@ -211,7 +218,7 @@ TEST_F(ViewFormTest, DrawsTheFormulaCentredAndScrollsWhatDoesNotFit)
     // At its start and scrolled to the far end both ways, the view shows
     // that part of the whole picture at its scale, pixel for pixel.
     view->CopyPicture1->Click();
-    const QImage picture = QApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32);
+    const QImage picture = CopiedPicture().convertToFormat(QImage::Format_RGB32);
     QWidget* viewport = view->ZoomView1->Widget()->findChild<QWidget*>("qt_scrollarea_viewport");
     ASSERT_NE(viewport, nullptr);
     const auto compare = [&](const char* where) {
@@ -273,7 +280,7 @@ TEST_F(ViewFormTest, CopiesTheTextsAndThePictureAtItsScale)
 
     view->ZoomOut1->Click();
     view->CopyPicture1->Click();
-    const QImage picture = QApplication::clipboard()->image();
+    const QImage picture = CopiedPicture();
     const double ratio = view->Scale() * view->PixelRatio();
     EXPECT_EQ(picture.width(), int(view->Broken().width * ratio));
     EXPECT_EQ(picture.height(), int(view->Broken().height * ratio));

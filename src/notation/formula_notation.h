@@ -37,4 +37,11 @@ std::string Latex(const Formula& formula);
 // blank part is an empty mrow.
 std::string MathML(const Formula& formula);
 
+// `fragment` (markup, UTF-8) as the clipboard's HTML carries it: a whole
+// document with the fragment between <!--StartFragment--> and
+// <!--EndFragment-->, as browsers and office suites put it there. Chromium's
+// editors take a bare <math> as a block and move its first <mi> out of it;
+// LibreOffice pastes a bare fragment as nothing.
+std::string HtmlDocument(std::string_view fragment);
+
 }  // namespace notation

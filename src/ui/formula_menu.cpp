@@ -11,8 +11,8 @@ std::span<const FormulaMenuRow> FormulaMenu()
     // A program that knows MathML asks for it by name; LibreOffice pastes
     // an editable formula object from its own two formats (the MathML in
     // an ODF package); on Windows, Word and other math editors read the
-    // registered MathML formats. A picture is offered as image/png (Qt converts it
-    // to the other image types a program asks for) and as SVG.
+    // registered MathML formats. A picture is offered as image/png and as SVG;
+    // the HTML is a whole document with the MathML as its fragment.
     static const FormulaMenuRow rows[] = {
         { .name = "CopyFormula1",
             .caption = QT_TRANSLATE_NOOP("TForm1", "Копировать формулу"),
@@ -36,8 +36,8 @@ std::span<const FormulaMenuRow> FormulaMenu()
             .formats = { "application/mathml+xml", "text/html", "text/plain",
                 odf::kEmbedSourceFormat, odf::kObjectDescriptorFormat,
 #if defined(_WIN32)
-                "application/x-qt-windows-mime;value=\"MathML Presentation\"",
-                "application/x-qt-windows-mime;value=\"MathML\"",
+                "application/mathml+xml;windows_formatname=\"MathML Presentation\"",
+                "application/mathml+xml;windows_formatname=\"MathML\"",
 #endif
             } },
         { .name = "CopyPicture1",
@@ -76,6 +76,8 @@ std::vector<std::pair<std::string, std::string>> CopiedFormats(
             formats.emplace_back(format, odf::FormulaPackage(text));
         else if (format == odf::kObjectDescriptorFormat)
             formats.emplace_back(format, odf::FormulaObjectDescriptor());
+        else if (format == std::string_view("text/html"))
+            formats.emplace_back(format, notation::HtmlDocument(text));
         else
             formats.emplace_back(format, text);
     }

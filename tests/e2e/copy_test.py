@@ -7,14 +7,18 @@ the layout file lists them) chosen with the mouse and by its shortcuts,
 Ctrl+C and Ctrl+Insert on a button and on the scroll bar in the US and the
 Russian layout, the menu opened there by the menu key and Shift+F10, the
 entry's own Ctrl+C and Ctrl+Insert, nothing under the cover nor after a press with an
-empty entry, the MathML pasted by LibreOffice Writer as a formula object, and
-the picture at 100 % and 200 %: its PNG's resolution tag, its SVG drawn by
-rsvg-convert without fonts against the PNG.
+empty entry, the MathML pasted by LibreOffice Writer as a formula object and
+by its Paste Special "HTML" as text, and by a real Chromium (browser_paste.py)
+into an editable paragraph; X11's Latin-1 text targets only for a Latin-1
+text; the picture at 100 % and 200 %: its PNG's resolution tag, its SVG drawn
+by rsvg-convert without fonts against the PNG; and under weston, the PNG and
+the SVG as wl-paste asks for each.
 
     copy_test.py --program build/kestrin2009 --forms build/tests/notation_forms \
                  --artifacts build/e2e-artifacts --layout build/e2e-layout.json
 
 The steps run in order on one running program; the run stops at the first failure.
+Names after the options run only the tests whose names hold one of them.
 """
 import argparse
 import io
@@ -33,8 +37,9 @@ import zipfile
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
-from desktop import (Image, add_layout_argument, launch, load_layout, load_menu,  # noqa: E402
-                     merge_resources, open_desktop, unscaled_env)
+from browser_paste import Chromium  # noqa: E402
+from desktop import (Image, Weston, add_layout_argument, launch, load_layout,  # noqa: E402
+                     load_menu, merge_resources, open_desktop, unscaled_env)
 sys.path.insert(0, os.path.join(os.path.dirname(HERE), "notation"))
 import readers_test  # noqa: E402  (its MathML evaluator)
 
@@ -44,6 +49,10 @@ SENTINEL = "as it was"
 FORMULA = ENTRY = CH_BUTTON = SCROLL_RIGHT_ARROW = MENU = ITEMS = None
 # X's names of the clipboard formats the program offers by their MIME types.
 X_TARGETS = {"text/plain": "UTF8_STRING"}
+# X's text targets in Latin-1, and those that say any text.
+LATIN1_TARGETS = {"STRING", "TEXT"}
+UTF8_TARGETS = {"UTF8_STRING", "text/plain;charset=utf-8"}
+PNG_SIGNATURE = b"\x89PNG\r\n\x1a\n"
 # LibreOffice's own formats, which wrap the text in a formula object.
 OFFICE_FORMATS = "application/x-openoffice-"
 EMBED_SOURCE = "application/x-openoffice-embed-source-xml"
@@ -121,6 +130,14 @@ def plain_mathml(markup):
         return copy
     root = ET.fromstring(markup)
     return ET.tostring(plain(root), encoding="unicode")
+
+
+def html_fragment(html):
+    """The fragment a clipboard's HTML document marks, as browsers read it."""
+    found = re.fullmatch(r"<html><head><meta charset=\"utf-8\"></head><body>"
+                         r"<!--StartFragment-->(.*)<!--EndFragment--></body></html>", html, re.S)
+    assert found, html[:200]
+    return found.group(1)
 
 
 def png_resolution(data):
@@ -268,7 +285,9 @@ class ProgramOnADesktop:
         for format in item.formats:
             target = X_TARGETS.get(format, format)
             self.assertIn(target, targets, item.name)
-            if not format.startswith(("image/", OFFICE_FORMATS)):
+            if format == "text/html":
+                texts.add(html_fragment(self.clipboard.read(target).decode()))
+            elif not format.startswith(("image/", OFFICE_FORMATS)):
                 texts.add(self.clipboard.read(target).decode())
         self.assertLessEqual(len(texts), 1, (item.name, texts))
         return texts.pop() if texts else None
@@ -304,14 +323,15 @@ class ProgramOnADesktop:
                 out.write(data)
         return picture, png_resolution(png), png_image(drawn.stdout)
 
-    def writer_pastes(self, saved):
+    def writer_pastes(self, saved, *options):
         """LibreOffice Writer's paste of the clipboard into a new document,
-        saved as `saved`: what writer_paste.py says it pasted."""
+        saved as `saved`: what writer_paste.py says it pasted (its options
+        after `saved`)."""
         if not shutil.which("soffice"):
             self.fail("LibreOffice Writer is not installed (Debian's libreoffice-writer)")
         out = subprocess.run(["/usr/bin/python3", os.path.join(HERE, "writer_paste.py"),
                               "--profile", os.path.join(os.path.dirname(saved), "profile"),
-                              "--save", saved],
+                              "--save", saved, *options],
                              env=self.desktop.env(), capture_output=True, text=True, timeout=180)
         self.assertEqual(out.returncode, 0, out.stderr[-2000:])
         return json.loads(out.stdout.splitlines()[-1])
@@ -501,6 +521,123 @@ class CopyOut(ProgramOnADesktop, unittest.TestCase):
             self.assertTrue(math.isclose(value, math.cosh(20 * x), rel_tol=1e-9), (x, value))
 
 
+    def copy_mathml(self, n):
+        """ch(nx) on show and copied as MathML; its MathML."""
+        self.press_ch(n)
+        item = next(item for item in ITEMS if "application/mathml+xml" in item.formats)
+        self.clipboard.put_sentinel()
+        self.choose(item)
+        self.clipboard.changed()
+
+    def test_09_a_browsers_editor_pastes_the_mathml_whole_after_the_text(self):
+        self.copy_mathml("7")
+        with tempfile.TemporaryDirectory() as folder:
+            with Chromium(self.desktop.env(), os.path.join(folder, "profile"),
+                          "Text before.") as browser:
+                pasted = browser.paste()
+        with open(os.path.join(self.artifacts, "chromium-paste.html"), "w") as out:
+            out.write(pasted)
+        # The paragraph's text, then the formula whole: its left side still
+        # starts with the function's name (a bare <math> lost its <mi> to the text).
+        before, rest = pasted.split("<math", 1)
+        self.assertEqual(re.sub(r"<!--.*?-->", "", before), "Text before.")
+        root = ET.fromstring("<math" + rest[:rest.rindex("</math>")] + "</math>")
+        function, n, value = readers_test.mathml_value(ET.tostring(root, encoding="unicode"), 0.5)
+        self.assertEqual((function, n), ("ch", 7))
+        self.assertTrue(math.isclose(value, math.cosh(3.5), rel_tol=1e-9), value)
+
+    def test_10_writers_paste_special_html_pastes_the_formulas_text(self):
+        self.copy_mathml("7")
+        mathml = forms_of("ch", 7)["mathml"]
+        # The characters of the MathML's elements, in order, as Writer's
+        # HTML import keeps the text of tags it does not know.
+        text = "".join(ET.fromstring(mathml).itertext())
+        with tempfile.TemporaryDirectory() as folder:
+            pasted = self.writer_pastes(os.path.join(folder, "pasted.odt"), "--paste-as", "HTML")
+        self.assertIn("HTML", pasted["choices"])
+        self.assertEqual(pasted["text"], text)
+
+    def test_11_x11s_latin1_targets_are_offered_only_for_a_latin1_text(self):
+        """The line of ch(20x) has superscripts Latin-1 lacks (⁰); the LaTeX
+        is ASCII. Each reads whole through every target offered."""
+        self.press_ch_20()
+        for name, form, latin1 in (("CopyFormula1", "text", False), ("CopyLatex1", "latex", True)):
+            with self.subTest(item=name):
+                item = next(item for item in ITEMS if item.name == name)
+                self.clipboard.put_sentinel()
+                self.choose(item)
+                text = self.clipboard.changed()
+                self.assertEqual(text, self.ch20[form])
+                targets = set(self.clipboard.targets())
+                self.assertEqual(LATIN1_TARGETS <= targets, latin1, targets)
+                self.assertLessEqual({"UTF8_STRING"}, targets)
+                for target in targets & (UTF8_TARGETS | LATIN1_TARGETS):  # each that is offered
+                    encoding = "latin-1" if target in LATIN1_TARGETS else "utf-8"
+                    self.assertEqual(self.clipboard.read(target).decode(encoding), text, target)
+
+
+class CopyOutOnWayland(unittest.TestCase):
+    """The picture copied under weston with Qt's Wayland platform: each image
+    type a program asks for comes in that type, as wl-paste reads it."""
+
+    @classmethod
+    def setUpClass(cls):
+        cls.desktop = open_desktop(cls.addClassCleanup)
+        cls.weston = Weston(cls.desktop).__enter__()
+        cls.addClassCleanup(cls.weston.__exit__, None, None, None)
+        cls.env = cls.weston.env(QT_QPA_PLATFORM="wayland")
+        cls.program = launch(cls.addClassCleanup, [ARGS.program], env=cls.env)
+        cls.artifacts = os.path.join(ARGS.artifacts, "copy-wayland")
+        os.makedirs(cls.artifacts, exist_ok=True)
+
+    def shot(self, name, condition):
+        return self.desktop.capture_until(self.weston.window,
+                                          os.path.join(self.artifacts, name + ".png"),
+                                          condition, program=self.program)
+
+    @staticmethod
+    def origin(image):
+        """The client area's corner, from the title band's first cyan pixel."""
+        band = load_layout(ARGS.layout)["Label1"]
+        for y in range(image.height):
+            for x in range(image.width):
+                if image.pixel(x, y) == (0, 255, 255):
+                    return x - band.left, y - band.top
+        return None
+
+    def wl_paste(self, *args):
+        result = subprocess.run(["wl-paste", *args], env=self.env, capture_output=True,
+                                timeout=60)
+        return result.stdout if result.returncode == 0 else None
+
+    def test_the_picture_is_its_own_png_and_svg(self):
+        if not shutil.which("wl-paste"):
+            self.fail("wl-paste is not installed (Debian's wl-clipboard)")
+        shown = self.shot("start", self.origin)
+        x, y = self.origin(shown)
+        self.weston.click(x + CH_BUTTON[0], y + CH_BUTTON[1])  # ch(x), the focus on its button
+        self.shot("ch", lambda image: any(
+            p != WHITE for row in image.region(x + FORMULA.left, y + FORMULA.top, 100, 60)
+            for p in row))
+        picture = next(item for item in ITEMS if "image/png" in item.formats)
+        self.desktop.run("xdotool", "key", "--delay", "50", "Menu",
+                         *["Down"] * (ITEMS.index(picture) + 1), "Return")
+        types = self.desktop.wait_for(
+            lambda: "image/svg+xml" in (self.wl_paste("--list-types") or b"").decode().split()
+            and self.wl_paste("--list-types").decode().split(),
+            what="the picture on Wayland's clipboard", program=self.program)
+        self.assertLessEqual({"image/png", "image/svg+xml"}, set(types))
+        svg = self.wl_paste("--type", "image/svg+xml")
+        png = self.wl_paste("--type", "image/png")
+        for name, data in (("picture.svg", svg), ("picture.png", png)):
+            with open(os.path.join(self.artifacts, name), "wb") as out:
+                out.write(data or b"")
+        self.assertRegex(svg[:200], rb"^(<\?xml[^>]*>\s*)?<svg ")
+        ET.fromstring(svg)
+        self.assertTrue(png.startswith(PNG_SIGNATURE), png[:8])
+        self.assertEqual(tuple(round(v) for v in png_resolution(png)), (96, 96))
+
+
 class CopyOutAt200Percent(ProgramOnADesktop, unittest.TestCase):
     """The same on a desktop at 200 %."""
     ratio = 2
@@ -534,11 +671,15 @@ def main():
     parser.add_argument("--forms", required=True, help="the notation_forms program")
     parser.add_argument("--artifacts", required=True)
     add_layout_argument(parser)
+    parser.add_argument("tests", nargs="*", help="only the tests whose names hold one of these")
     ARGS, rest = parser.parse_known_args()
     take_layout(ARGS.layout)
     loader = unittest.TestLoader()
+    if ARGS.tests:
+        loader.testNamePatterns = [f"*{name}*" for name in ARGS.tests]
     suite = unittest.TestSuite([loader.loadTestsFromTestCase(CopyOut),
-                                loader.loadTestsFromTestCase(CopyOutAt200Percent)])
+                                loader.loadTestsFromTestCase(CopyOutAt200Percent),
+                                loader.loadTestsFromTestCase(CopyOutOnWayland)])
     runner = unittest.TextTestRunner(verbosity=2, failfast=True)
     return 0 if runner.run(suite).wasSuccessful() else 1
 

@@ -20,13 +20,15 @@ public:
     std::string AsText() const;
     void SetAsText(const std::string& text);
     // One content in several formats at once: MIME types with their bytes
-    // ("text/plain" is offered as the desktop's text formats too; a type
-    // with a windows_formatname parameter is that registered format on Windows).
+    // ("text/plain" is offered as the desktop's text formats too, on X11
+    // without the Latin-1 ones where Latin-1 cannot say it; a type with a
+    // windows_formatname parameter is that registered format on Windows).
     void SetAsFormats(const std::vector<std::pair<std::string, std::string>>& formats);
-    // The bitmap's device pixels, offered as image/png with the resolution
-    // of a screen of `screenRatio` (96 dots an inch times it), so that a
-    // program places it at the size it had there; with the other formats
-    // beside it.
+    // The bitmap's device pixels, offered as image/png (on Windows as a
+    // bitmap and the registered format "PNG") with the resolution of a
+    // screen of `screenRatio` (96 dots an inch times it), so that a program
+    // places it at the size it had there; with the other formats beside it,
+    // each handed over as it is, whichever a program asks for.
     void Assign(const TBitmapCanvas& picture, double screenRatio,
         const std::vector<std::pair<std::string, std::string>>& formats = {});
 };
@@ -35,7 +37,11 @@ TClipboard* Clipboard();
 
 // The MIME type Qt offers a format as here: one that names its format on
 // Windows (windows_formatname="...") is that registered clipboard format
-// there (application/x-qt-windows-mime;value="..."); elsewhere it is itself.
+// there, by its bare name; elsewhere it is itself.
 QString PlatformFormat(const std::string& type);
+
+// The format a picture's PNG is offered as: image/png, on Windows the
+// registered format "PNG".
+QString PngFormat();
 
 }  // namespace vcl
