@@ -352,18 +352,18 @@ TEST_F(MainFormTest, ThePictureIsTheWholeFormulaWithItsLeftSideAtTheScreensResol
             EXPECT_EQ(qvariant_cast<QImage>(data->imageData()), picture) << "the bitmap";
 #endif
 
-            const render::BrokenFormula oneLine = render::BreakFormula(c.formula, 1 << 20);
-            if (c.formula.fraction) {
-                EXPECT_EQ(oneLine.numeratorLines, 1);
-                EXPECT_EQ(oneLine.denominatorLines, 1);
-            } else {
-                EXPECT_EQ(oneLine.lineCount, 1);
-            }
-            const auto drawn = DrawBrokenFormulaPicture(c.formula, 1 << 20, ratio);
-            EXPECT_EQ(picture.convertToFormat(QImage::Format_RGB32), drawn->Image())
+            // The whole formula on one line, as the book typesetter sets it.
+            const mathset::Layout oneLine = SetShownFormula(c.formula, kOneLine);
+            int lines = 0;
+            for (const mathset::LineBox& line : oneLine.lines)
+                lines += line.side == 1;
+            EXPECT_EQ(lines, c.formula.fraction ? 2 : 1);
+            vcl::TBitmapCanvas drawn(int(oneLine.width), int(oneLine.height), ratio);
+            DrawShownFormula(drawn, oneLine, 0, 0);
+            EXPECT_EQ(picture.convertToFormat(QImage::Format_RGB32), drawn.Image())
                 << "not the view's drawing";
-            const QSize layoutSize(oneLine.width, oneLine.height);
-            EXPECT_EQ(picture.size(), drawn->Image().size());
+            const QSize layoutSize(int(oneLine.width), int(oneLine.height));
+            EXPECT_EQ(picture.size(), drawn.Image().size());
             const auto [sized, first] = sizes.try_emplace(&c, layoutSize);
             EXPECT_EQ(layoutSize, sized->second) << "its size in layout pixels at 1x";
             EXPECT_NEAR(picture.dotsPerMeterX() * 0.0254, 96 * ratio, 0.05);

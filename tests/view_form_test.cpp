@@ -57,12 +57,22 @@ protected:
         QTest::keyClick(focus, key, modifiers);
     }
 
+    // The lines the expansion is set in: of the line or numerator (part 0),
+    // or of the denominator (part 1).
+    static int ExpansionLines(const TViewForm* view, int part)
+    {
+        int lines = 0;
+        for (const mathset::LineBox& line : view->Shown().lines)
+            lines += line.side == 1 && line.part == part;
+        return lines;
+    }
+
     // The formula at the scale on show fits the view without scrolling.
     static bool Fits(const TViewForm* view)
     {
         const double scale = view->Scale();
-        return view->Broken().width * scale <= view->ZoomView1->Width()
-            && view->Broken().height * scale <= view->ZoomView1->Height();
+        return view->Shown().width * scale <= view->ZoomView1->Width()
+            && view->Shown().height * scale <= view->ZoomView1->Height();
     }
 };
 
@@ -117,7 +127,7 @@ TEST_F(ViewFormTest, OpensAtTheFittingScaleAndStepsByTheKeysAndTheWheel)
     const double fitting = view->Scale();
     EXPECT_TRUE(view->FollowsFit());
     EXPECT_TRUE(Fits(view));
-    EXPECT_GE(view->Broken().lineCount, 2);
+    EXPECT_GE(ExpansionLines(view, 0), 2);
 
     Key(view, Qt::Key_Plus, Qt::ControlModifier);
     EXPECT_GT(view->Scale(), fitting);
@@ -154,8 +164,8 @@ TEST_F(ViewFormTest, OpensAtTheFittingScaleAndStepsByTheKeysAndTheWheel)
     Click(Form1->Button3);
     Key(view, Qt::Key_0, Qt::ControlModifier);
     EXPECT_GE(view->Scale(), 4);
-    EXPECT_EQ(view->Broken().numeratorLines, 1);
-    EXPECT_EQ(view->Broken().denominatorLines, 1);
+    EXPECT_EQ(ExpansionLines(view, 0), 1);
+    EXPECT_EQ(ExpansionLines(view, 1), 1);
 }
 
 // State: a view open at the fitting scale. Action: presses in the main
@@ -214,7 +224,7 @@ TEST_F(ViewFormTest, DrawsTheFormulaCentredAndScrollsWhatDoesNotFit)
     for (int i = 0; i < 10; ++i)
         view->ZoomIn1->Click();
     ASSERT_EQ(view->Scale(), 8);
-    EXPECT_GT(view->Broken().width * 8, view->ZoomView1->Width());
+    EXPECT_GT(view->Shown().width * 8, view->ZoomView1->Width());
     // At its start and scrolled to the far end both ways, the view shows
     // that part of the whole picture at its scale, pixel for pixel.
     view->CopyPicture1->Click();
@@ -282,11 +292,12 @@ TEST_F(ViewFormTest, CopiesTheTextsAndThePictureAtItsScale)
     view->CopyPicture1->Click();
     const QImage picture = CopiedPicture();
     const double ratio = view->Scale() * view->PixelRatio();
-    EXPECT_EQ(picture.width(), int(view->Broken().width * ratio));
-    EXPECT_EQ(picture.height(), int(view->Broken().height * ratio));
+    EXPECT_EQ(picture.width(), int(view->Shown().width * ratio));
+    EXPECT_EQ(picture.height(), int(view->Shown().height * ratio));
     EXPECT_EQ(picture.pixel(0, 0), qRgb(255, 255, 255));
-    EXPECT_TRUE(Ink(
-        picture.pixel(int(view->Broken().barLeft * ratio) + 2, int(view->Broken().barY * ratio))));
+    ASSERT_EQ(view->Shown().rules.size(), 1u);
+    const mathset::Rule& bar = view->Shown().rules.front();
+    EXPECT_TRUE(Ink(picture.pixel(int(bar.x * ratio) + 2, int((bar.y + bar.height / 2) * ratio))));
 }
 
 // State: th(3x) in the view, then a press of sh. Action: the view's formula

@@ -6,6 +6,7 @@
 #include "vcl/graphics/canvas.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 
 namespace mathset {
@@ -261,8 +262,9 @@ Layout SetEquation(const MathFont& font, const std::vector<render::EquationSide>
     for (const LineBox& line : lines)
         layout.lines.push_back({ (line.x + shiftX) * em, (line.baseline + shiftY) * em,
             line.width * em, line.side, line.part, line.terms });
-    layout.width = (right + shiftX + margin) * em;
-    layout.height = (whole.ascent + whole.descent + 2 * margin) * em;
+    // Whole layout pixels, so that a bitmap of the extent holds it exactly.
+    layout.width = std::ceil((right + shiftX + margin) * em);
+    layout.height = std::ceil((whole.ascent + whole.descent + 2 * margin) * em);
     layout.baseline = shiftY * em;
     return layout;
 }

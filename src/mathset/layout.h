@@ -39,6 +39,7 @@ struct Layout {
     std::vector<Rule> rules;
     // The lines every side's sums were set in, from the top down.
     std::vector<LineBox> lines;
+    // Whole layout pixels.
     double width = 0;
     double height = 0;
     // Where the first line's baseline stands, for setting the formula inside

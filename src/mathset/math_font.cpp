@@ -147,12 +147,17 @@ double MathFont::ItalicCorrection(std::uint32_t glyph) const
     return font_ ? hb_ot_math_get_glyph_italics_correction(font_, glyph) / unitsPerEm_ : 0;
 }
 
-const QRawFont& MathFont::RawFont(double pixelSize) const
+const QPainterPath& MathFont::Outline(std::uint32_t glyph, double pixelSize) const
 {
-    auto found = rawFonts_.find(pixelSize);
-    if (found == rawFonts_.end())
-        found = rawFonts_.emplace(pixelSize, QRawFont(data_, pixelSize, QFont::PreferNoHinting))
-                    .first;
+    const auto key = std::make_pair(glyph, pixelSize);
+    auto found = outlines_.find(key);
+    if (found == outlines_.end()) {
+        auto face = rawFonts_.find(pixelSize);
+        if (face == rawFonts_.end())
+            face = rawFonts_.emplace(pixelSize, QRawFont(data_, pixelSize, QFont::PreferNoHinting))
+                       .first;
+        found = outlines_.emplace(key, face->second.pathForGlyph(glyph)).first;
+    }
     return found->second;
 }
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QPainterPath>
 #include <QRawFont>
 
 #include <cstdint>
@@ -9,6 +10,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 struct hb_blob_t;
@@ -79,8 +81,8 @@ public:
     InkBox Ink(std::uint32_t glyph) const;
     double ItalicCorrection(std::uint32_t glyph) const;
 
-    // The face at a pixel size, for drawing and for outlines.
-    const QRawFont& RawFont(double pixelSize) const;
+    // A glyph's outline at a pixel size, its origin at (0, 0); kept once made.
+    const QPainterPath& Outline(std::uint32_t glyph, double pixelSize) const;
 
 private:
     QByteArray data_;
@@ -91,6 +93,7 @@ private:
     MathConstants constants_;
     std::string error_;
     mutable std::map<double, QRawFont> rawFonts_;
+    mutable std::map<std::pair<std::uint32_t, double>, QPainterPath> outlines_;
 };
 
 }  // namespace mathset

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "mathset/paint.h"
 
-#include <QGlyphRun>
 #include <QPainter>
 #include <QPainterPath>
 
@@ -68,31 +67,30 @@ std::string PathData(const QPainterPath& path)
 
 }  // namespace
 
-int DeviceWidth(const Layout& layout, double ratio) { return int(std::ceil(layout.width * ratio)); }
+// As a bitmap canvas of the extent has them: layout pixel x covers device
+// pixels floor(x * ratio) to floor((x + 1) * ratio) - 1.
+int DeviceWidth(const Layout& layout, double ratio)
+{
+    return int(std::floor(layout.width * ratio));
+}
 int DeviceHeight(const Layout& layout, double ratio)
 {
-    return int(std::ceil(layout.height * ratio));
+    return int(std::floor(layout.height * ratio));
 }
 
 void Paint(QPainter& painter, const MathFont& font, const Layout& layout, QPointF at)
 {
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.setRenderHint(QPainter::TextAntialiasing);
-    painter.setPen(Qt::black);
-    // One run for each size, drawn at once.
-    std::map<double, std::pair<QList<quint32>, QList<QPointF>>> runs;
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(Qt::black);
+    // Outlines filled, as the SVG has them: the picture and its SVG are the
+    // same drawing, at any scale.
     for (const Glyph& glyph : layout.glyphs) {
-        auto& run = runs[glyph.size];
-        run.first.push_back(glyph.index);
-        run.second.push_back(QPointF(glyph.x, glyph.y));
-    }
-    for (const auto& [size, glyphs] : runs) {
-        QGlyphRun run;
-        run.setRawFont(font.RawFont(size));
-        run.setGlyphIndexes(glyphs.first);
-        run.setPositions(glyphs.second);
-        painter.drawGlyphRun(at, run);
+        painter.save();
+        painter.translate(at.x() + glyph.x, at.y() + glyph.y);
+        painter.drawPath(font.Outline(glyph.index, glyph.size));
+        painter.restore();
     }
     const double ratio = painter.device() ? painter.device()->devicePixelRatioF() : 1;
     for (const Rule& rule : layout.rules)
@@ -116,7 +114,7 @@ std::string SvgDocument(
             const int id = int(ids.size());
             found = ids.emplace(key, id).first;
             definitions += "<path id=\"g" + std::to_string(id) + "\" d=\""
-                + PathData(font.RawFont(glyph.size * ratio).pathForGlyph(glyph.index)) + "\"/>\n";
+                + PathData(font.Outline(glyph.index, glyph.size * ratio)) + "\"/>\n";
         }
         shapes += "<use xlink:href=\"#g" + std::to_string(found->second) + "\" x=\"";
         AppendNumber(shapes, glyph.x * ratio);

@@ -25,7 +25,8 @@ void Paint(QPainter& painter, const MathFont& font, const Layout& layout, QPoint
 std::string SvgDocument(
     const MathFont& font, const Layout& layout, double ratio, double screenRatio);
 
-// The extent of `layout` in whole device pixels at `ratio`.
+// The extent of `layout` in device pixels at `ratio`, as a bitmap canvas of
+// its size has it.
 int DeviceWidth(const Layout& layout, double ratio);
 int DeviceHeight(const Layout& layout, double ratio);
 

@@ -1,22 +1,27 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "mathset/layout.h"
 #include "render/broken_formula.h"
 #include "vcl/raster/bitmap_canvas.h"
 
 #include <memory>
 #include <string>
 
-// The whole formula with its left side, broken for `width` layout pixels as
-// the enlarged view shows it, on a white bitmap of just its extent (wider
-// than `width` where a term is). `ratio` is the device pixels to a layout
-// pixel: the view's scale times the screen's.
-std::unique_ptr<vcl::TBitmapCanvas> DrawBrokenFormulaPicture(
-    const render::ShownFormula& formula, int width, double ratio);
+// The whole formula with its left side as it is shown beyond the formula
+// area (in the enlarged view, in the copied picture): set by the book
+// typesetter for `width` layout pixels, broken into lines where it is wider.
+// Without the math font it is set as nothing, and drawn as the message that
+// says what to install.
+mathset::Layout SetShownFormula(const render::ShownFormula& formula, int width);
 
-// The same as the picture items copy it out: once as a bitmap and once as
-// the same drawing in SVG, its glyphs as outlines, which is as large on a
-// page as the bitmap on a screen of `screenRatio`.
+// Draws `layout` with its top-left at (x, y) of the canvas.
+void DrawShownFormula(vcl::TBitmapCanvas& canvas, const mathset::Layout& layout, int x, int y);
+
+// The formula as the picture items copy it out: a bitmap of just its extent
+// at `ratio` device pixels to a layout pixel, and the same drawing in SVG,
+// its glyphs as outlines, which is as large on a page as the bitmap on a
+// screen of `screenRatio`.
 struct CopiedPicture {
     std::unique_ptr<vcl::TBitmapCanvas> bitmap;
     std::string svg;

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "mathset/layout.h"
 #include "render/broken_formula.h"
 #include "vcl/controls/menus.h"
 #include "vcl/controls/zoom_view.h"
@@ -43,7 +44,7 @@ public:
 
     void FormKeyDown(vcl::TObject* Sender, std::uint16_t& Key, vcl::TShiftState Shift);
     void ZoomView1Resize(vcl::TObject* Sender);
-    void ZoomView1Draw(vcl::TObject* Sender, vcl::TCanvas& Canvas, int Left, int Top);
+    void ZoomView1Draw(vcl::TObject* Sender, vcl::TBitmapCanvas& Canvas, int Left, int Top);
     void ZoomView1MouseWheel(
         vcl::TObject* Sender, vcl::TShiftState Shift, int WheelDelta, bool& Handled);
     // The formula written by the writer of the item's row of the formula
@@ -59,8 +60,9 @@ public:
     static constexpr double kScales[] = { 1, 1.5, 2, 3, 4, 6, 8 };
     double Scale() const { return kScales[step_]; }
     bool FollowsFit() const { return fitted_; }
-    // The formula as shown: its lines, its extent in the formula area's pixels.
-    const render::BrokenFormula& Broken() const { return broken_; }
+    // The formula as shown, set by the book typesetter: its lines, its extent
+    // in the formula area's pixels.
+    const mathset::Layout& Shown() const { return layout_; }
 
 private:
     void CreateControls();
@@ -69,7 +71,7 @@ private:
 
     // The formula set for the view at a scale: for its width, or for the
     // width beside the vertical scroll bar when it is taller than the view.
-    render::BrokenFormula BreakAt(int step, int* width = nullptr) const;
+    mathset::Layout BreakAt(int step, int* width = nullptr) const;
     int FittingStep() const;
     void SetStep(int step, bool fitted);
     // Sets the formula anew for the view's size and shows it.
@@ -77,8 +79,8 @@ private:
 
     std::unique_ptr<vcl::TPopupMenu> popupMenu1_;  // PopupMenu1, which no control owns
     render::ShownFormula formula_;
-    render::BrokenFormula broken_;
-    int breakWidth_ = 0;  // what broken_ was set for
+    mathset::Layout layout_;
+    int breakWidth_ = 0;  // what layout_ was set for
     int step_ = 0;
     bool fitted_ = true;
     int wheel_ = 0;  // the wheel's turn not yet taken as a step

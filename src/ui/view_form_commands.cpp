@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 // The enlarged view's commands: the formula shown, the scale stepped and
 // fitted, full screen, and the formula copied out as shown.
+#include "mathset/equation.h"
+#include "mathset/paint.h"
 #include "notation/formula_notation.h"
 #include "speech/spoken_formula.h"
 #include "ui/formula_menu.h"
@@ -8,9 +10,14 @@
 #include "ui/interface_language.h"
 #include "ui/view_form.h"
 #include "vcl/controls/clipboard.h"
+#include "vcl/raster/bitmap_canvas.h"
+
+#include <QPainter>
 
 #include <algorithm>
 #include <cmath>
+#include <map>
+#include <utility>
 
 using namespace vcl;
 
@@ -47,31 +54,51 @@ void TViewForm::ShowFormula(const render::ShownFormula& formula)
     Relayout();
 }
 
-render::BrokenFormula TViewForm::BreakAt(int step, int* width) const
+mathset::Layout TViewForm::BreakAt(int step, int* width) const
 {
     const double scale = kScales[step];
     const int viewWidth = int(ZoomView1->Width() / scale);
     const int viewHeight = int(ZoomView1->Height() / scale);
     int breakWidth = viewWidth;
-    render::BrokenFormula broken = render::BreakFormula(formula_, breakWidth);
+    mathset::Layout broken = SetShownFormula(formula_, breakWidth);
     if (broken.height > viewHeight) {
         breakWidth = viewWidth - int(std::ceil(ZoomView1->ScrollBarSize() / scale));
-        broken = render::BreakFormula(formula_, breakWidth);
+        broken = SetShownFormula(formula_, breakWidth);
     }
     if (width)
         *width = breakWidth;
     return broken;
 }
 
-// The largest scale at which the whole formula is on show without scrolling;
-// the smallest if none.
+namespace {
+
+// A sum of several terms set one term a line is a column, not a formula: a
+// scale that breaks one so is not taken for fitting.
+bool SetInAColumn(const mathset::Layout& layout)
+{
+    std::map<std::pair<int, int>, std::pair<int, bool>> parts;  // lines, and all of one term
+    for (const mathset::LineBox& line : layout.lines) {
+        auto& [lines, single] = parts.try_emplace({ line.side, line.part }, 0, true).first->second;
+        ++lines;
+        single = single && line.terms == 1;
+    }
+    for (const auto& [part, set] : parts)
+        if (set.first > 1 && set.second)
+            return true;
+    return false;
+}
+
+}  // namespace
+
+// The largest scale at which the whole formula is on show without scrolling,
+// no sum of it set one term a line; the smallest if none.
 int TViewForm::FittingStep() const
 {
     for (int step = kSteps - 1; step > 0; --step) {
         const double scale = kScales[step];
-        const render::BrokenFormula broken = BreakAt(step);
+        const mathset::Layout broken = BreakAt(step);
         if (broken.width <= int(ZoomView1->Width() / scale)
-            && broken.height <= int(ZoomView1->Height() / scale))
+            && broken.height <= int(ZoomView1->Height() / scale) && !SetInAColumn(broken))
             return step;
     }
     return 0;
@@ -88,9 +115,9 @@ void TViewForm::Relayout()
 {
     if (fitted_)
         step_ = FittingStep();
-    broken_ = BreakAt(step_, &breakWidth_);
+    layout_ = BreakAt(step_, &breakWidth_);
     ZoomView1->SetZoom(Scale());
-    ZoomView1->SetDrawingSize(broken_.width, broken_.height);
+    ZoomView1->SetDrawingSize(int(layout_.width), int(layout_.height));
     ZoomView1->Invalidate();
     ZoomIn1->SetEnabled(step_ < kSteps - 1);
     ZoomOut1->SetEnabled(step_ > 0);
@@ -98,9 +125,9 @@ void TViewForm::Relayout()
 
 void TViewForm::ZoomView1Resize(TObject*) { Relayout(); }
 
-void TViewForm::ZoomView1Draw(TObject*, TCanvas& Canvas, int Left, int Top)
+void TViewForm::ZoomView1Draw(TObject*, TBitmapCanvas& Canvas, int Left, int Top)
 {
-    render::DrawBrokenFormula(Canvas, broken_, -Left, -Top);
+    DrawShownFormula(Canvas, layout_, -Left, -Top);
 }
 
 // A step lands on the fitting scale as often as not: the view then follows

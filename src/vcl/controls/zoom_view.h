@@ -15,7 +15,8 @@ class ZoomViewWidget;
 
 // Draws the part of a drawing on show: Canvas holds the drawing's pixels
 // from (Left, Top) on, so the drawing goes at (-Left, -Top).
-using TZoomDrawEvent = std::function<void(TObject* Sender, TCanvas& Canvas, int Left, int Top)>;
+using TZoomDrawEvent
+    = std::function<void(TObject* Sender, TBitmapCanvas& Canvas, int Left, int Top)>;
 
 // A drawing shown enlarged: a windowed control with scroll bars over a
 // drawing measured in its own pixels, each Zoom layout pixels wide. Only the
