@@ -4,7 +4,8 @@
 // a yardstick of the same bitmap filled and the same characters drawn by one
 // QPainter::drawText at the same pixel size.
 #include "engine/expansion.h"
-#include "render/broken_formula.h"
+#include "render/shown_formula.h"
+#include "ui/formula_picture.h"
 #include "vcl/graphics/font.h"
 #include "vcl/raster/bitmap_canvas.h"
 #include "vcl/raster/font_face.h"
@@ -34,12 +35,12 @@ void ZoomStep(const render::ShownFormula& formula, double scale)
 {
     const int width = int(kViewWidth / scale);
     const int height = int(kViewHeight / scale);
-    const render::BrokenFormula broken = render::BreakFormula(formula, width);
+    const mathset::Layout broken = SetShownFormula(formula, width);
     vcl::TBitmapCanvas shown(
         int(std::ceil(kViewWidth / scale)) + 1, int(std::ceil(kViewHeight / scale)) + 1, scale);
-    const int left = std::min(-(width - broken.width) / 2, 0);
-    const int top = std::min(-(height - broken.height) / 2, 0);
-    render::DrawBrokenFormula(shown, broken, -left, -top);
+    const int left = std::min(-(width - int(broken.width)) / 2, 0);
+    const int top = std::min(-(height - int(broken.height)) / 2, 0);
+    DrawShownFormula(shown, broken, -left, -top);
     benchmark::DoNotOptimize(shown.Image().constBits());
 }
 

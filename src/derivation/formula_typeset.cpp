@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "derivation/formula.h"
 
-#include "render/broken_formula.h"
+#include "render/shown_formula.h"
 
 namespace derivation {
 namespace {

@@ -3,7 +3,7 @@
 
 #include "derivation/decimal_text.h"
 #include "engine/expansion.h"
-#include "render/broken_formula.h"
+#include "render/shown_formula.h"
 
 #include <cfloat>
 #include <cmath>

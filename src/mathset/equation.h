@@ -3,8 +3,8 @@
 
 #include "mathset/layout.h"
 #include "mathset/math_font.h"
-#include "render/broken_formula.h"
 #include "render/equation_layout.h"
+#include "render/shown_formula.h"
 
 #include <vector>
 

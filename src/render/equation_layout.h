@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "render/broken_formula.h"
+#include "render/shown_formula.h"
 #include "vcl/graphics/canvas.h"
 
 #include <string>
@@ -29,6 +29,16 @@ struct EquationSide {
     std::vector<EquationTerm> numerator;  // the sum, for a side that is no fraction
     std::vector<EquationTerm> denominator;
     bool fraction = false;
+};
+
+// One row of a set equation: drawn as the formula area draws a row, from
+// its first character at pen x `penX`, letters with their cell top at
+// `textTop` (the dots of "*" 19 pixels higher, the exponent digits at the
+// same top, 8 high).
+struct SetRow {
+    std::string text;
+    int penX = 0;
+    int textTop = 0;
 };
 
 struct SetBar {

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 // The enlarged view of the formula on show: opened from the formula area's
 // menu or by Ctrl++, following every press while it is open.
-#include "render/broken_formula.h"
+#include "render/shown_formula.h"
 #include "ui/derivation_form.h"
 #include "ui/form1.h"
 #include "ui/view_form.h"

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "notation/formula_notation.h"
-#include "render/broken_formula.h"
+#include "render/shown_formula.h"
 
 #include <span>
 #include <string>

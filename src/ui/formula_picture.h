@@ -2,7 +2,7 @@
 #pragma once
 
 #include "mathset/layout.h"
-#include "render/broken_formula.h"
+#include "render/shown_formula.h"
 #include "vcl/raster/bitmap_canvas.h"
 
 #include <memory>

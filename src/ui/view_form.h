@@ -2,7 +2,7 @@
 #pragma once
 
 #include "mathset/layout.h"
-#include "render/broken_formula.h"
+#include "render/shown_formula.h"
 #include "vcl/controls/menus.h"
 #include "vcl/controls/zoom_view.h"
 #include "vcl/forms/form.h"
