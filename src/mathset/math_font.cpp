@@ -100,9 +100,12 @@ std::string MathFont::MissingMessage()
         + " was not found: install Debian's package fonts-texgyre-math.";
 }
 
-std::vector<ShapedGlyph> MathFont::Shape(std::string_view text, bool script) const
+const std::vector<ShapedGlyph>& MathFont::Shape(std::string_view text, bool script) const
 {
-    std::vector<ShapedGlyph> glyphs;
+    const auto key = std::make_pair(std::string(text), script);
+    if (const auto found = shaped_.find(key); found != shaped_.end())
+        return found->second;
+    std::vector<ShapedGlyph>& glyphs = shaped_[key];
     if (!font_ || text.empty())
         return glyphs;
     hb_buffer_t* buffer = hb_buffer_create();
@@ -131,10 +134,12 @@ std::vector<ShapedGlyph> MathFont::Shape(std::string_view text, bool script) con
 
 InkBox MathFont::Ink(std::uint32_t glyph) const
 {
+    if (const auto found = inks_.find(glyph); found != inks_.end())
+        return found->second;
     hb_glyph_extents_t extents {};
     if (!font_ || !hb_font_get_glyph_extents(font_, glyph, &extents))
         return {};
-    InkBox box;
+    InkBox& box = inks_[glyph];
     box.left = extents.x_bearing / unitsPerEm_;
     box.right = (extents.x_bearing + extents.width) / unitsPerEm_;
     box.top = extents.y_bearing / unitsPerEm_;

@@ -77,7 +77,7 @@ public:
 
     // Shapes `text` (UTF-8) as one run, with the font's kerning; `script`
     // asks for the script-size forms (the ssty feature) of a superscript.
-    std::vector<ShapedGlyph> Shape(std::string_view text, bool script = false) const;
+    const std::vector<ShapedGlyph>& Shape(std::string_view text, bool script = false) const;
     InkBox Ink(std::uint32_t glyph) const;
     double ItalicCorrection(std::uint32_t glyph) const;
 
@@ -94,6 +94,10 @@ private:
     std::string error_;
     mutable std::map<double, QRawFont> rawFonts_;
     mutable std::map<std::pair<std::uint32_t, double>, QPainterPath> outlines_;
+    // A formula's few words and glyphs come again and again: each shaped and
+    // measured once.
+    mutable std::map<std::pair<std::string, bool>, std::vector<ShapedGlyph>, std::less<>> shaped_;
+    mutable std::map<std::uint32_t, InkBox> inks_;
 };
 
 }  // namespace mathset

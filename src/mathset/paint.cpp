@@ -1,12 +1,14 @@
 // SPDX-License-Identifier: MIT
 #include "mathset/paint.h"
 
+#include <QPaintEngine>
 #include <QPainter>
 #include <QPainterPath>
 
 #include <cmath>
 #include <cstdio>
 #include <map>
+#include <tuple>
 #include <utility>
 
 namespace mathset {
@@ -78,21 +80,96 @@ int DeviceHeight(const Layout& layout, double ratio)
     return int(std::floor(layout.height * ratio));
 }
 
+namespace {
+
+// Glyphs up to this many device pixels high are drawn from masks kept once
+// made: filling an outline costs ten times as much as a blit, and a formula
+// draws the same few glyphs again and again. Larger ones are few on a screen
+// and their masks large, so they are filled.
+constexpr double kLargestMask = 64;
+// A glyph's origin falls between device pixels: a mask for each quarter of a
+// pixel across and each half down, so that no edge is more than an eighth and
+// a quarter of a pixel from where its outline has it.
+constexpr int kStepsAcross = 4;
+constexpr int kStepsDown = 2;
+
+// A device coordinate as a whole pixel and the step into it.
+std::pair<int, int> Split(double v, int steps)
+{
+    int whole = int(std::floor(v));
+    int step = int(std::lround((v - whole) * steps));
+    if (step == steps) {
+        ++whole;
+        step = 0;
+    }
+    return { whole, step };
+}
+
+struct Mask {
+    QImage image;  // black, its coverage as alpha
+    QPoint offset;  // of its top-left from the glyph's origin pixel
+};
+
+const Mask& MaskOf(
+    const MathFont& font, std::uint32_t glyph, double deviceSize, int across, int down)
+{
+    static std::map<std::tuple<const MathFont*, std::uint32_t, double, int, int>, Mask> masks;
+    const auto key = std::make_tuple(&font, glyph, deviceSize, across, down);
+    auto found = masks.find(key);
+    if (found != masks.end())
+        return found->second;
+    const QPainterPath path
+        = font.Outline(glyph, deviceSize)
+              .translated(double(across) / kStepsAcross, double(down) / kStepsDown);
+    const QRectF bounds = path.boundingRect();
+    Mask mask;
+    mask.offset = QPoint(int(std::floor(bounds.left())) - 1, int(std::floor(bounds.top())) - 1);
+    mask.image = QImage(int(std::ceil(bounds.right())) - mask.offset.x() + 2,
+        int(std::ceil(bounds.bottom())) - mask.offset.y() + 2, QImage::Format_ARGB32_Premultiplied);
+    mask.image.fill(Qt::transparent);
+    QPainter painter(&mask.image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(Qt::black);
+    painter.drawPath(path.translated(-mask.offset.x(), -mask.offset.y()));
+    return masks.emplace(key, std::move(mask)).first->second;
+}
+
+}  // namespace
+
 void Paint(QPainter& painter, const MathFont& font, const Layout& layout, QPointF at)
 {
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(Qt::NoPen);
     painter.setBrush(Qt::black);
-    // Outlines filled, as the SVG has them: the picture and its SVG are the
-    // same drawing, at any scale.
-    for (const Glyph& glyph : layout.glyphs) {
-        painter.save();
-        painter.translate(at.x() + glyph.x, at.y() + glyph.y);
-        painter.drawPath(font.Outline(glyph.index, glyph.size));
-        painter.restore();
-    }
+    const QTransform device = painter.deviceTransform();
     const double ratio = painter.device() ? painter.device()->devicePixelRatioF() : 1;
+    // Blits only where pixels go straight onto a bitmap; a printer or a PDF
+    // gets outlines.
+    const bool blit = painter.paintEngine()->type() == QPaintEngine::Raster
+        && device.type() <= QTransform::TxScale && device.m11() == ratio && device.m22() == ratio;
+    const QTransform base = painter.transform();
+    for (const Glyph& glyph : layout.glyphs) {
+        const QPointF origin = device.map(QPointF(at.x() + glyph.x, at.y() + glyph.y));
+        const double deviceSize = glyph.size * ratio;
+        if (blit && deviceSize <= kLargestMask) {
+            const auto [x, across] = Split(origin.x(), kStepsAcross);
+            const auto [y, down] = Split(origin.y(), kStepsDown);
+            const Mask& mask = MaskOf(font, glyph.index, deviceSize, across, down);
+            QImage image = mask.image;
+            image.setDevicePixelRatio(ratio);
+            const QPoint topLeft = QPoint(x, y) + mask.offset;
+            painter.setTransform(QTransform());
+            painter.drawImage(QPointF(topLeft) / ratio, image);
+            continue;
+        }
+        // Outlines filled, as the SVG has them: the picture and its SVG are
+        // the same drawing, at any scale.
+        painter.setTransform(QTransform::fromTranslate(at.x() + glyph.x, at.y() + glyph.y) * base);
+        painter.drawPath(font.Outline(glyph.index, glyph.size));
+    }
+    painter.setTransform(base);
     for (const Rule& rule : layout.rules)
         painter.fillRect(SnappedRule(rule, at, ratio), Qt::black);
     painter.restore();
