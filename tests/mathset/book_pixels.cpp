@@ -36,7 +36,8 @@ void Settle()
 bool Write(const QImage& image, const std::string& path)
 {
     if (image.isNull()
-        || !image.convertToFormat(QImage::Format_Grayscale8).save(QString::fromStdString(path), "PGM")) {
+        || !image.convertToFormat(QImage::Format_Grayscale8)
+                .save(QString::fromStdString(path), "PGM")) {
         std::fprintf(stderr, "book_pixels: cannot write %s\n", path.c_str());
         return false;
     }
