@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 // The program entry.
+#include "ui/command_line.h"
 #include "ui/form1.h"
 #include "ui/interface_language.h"
 #include "ui/startup.h"
@@ -7,11 +8,14 @@
 
 #include <QGuiApplication>
 
-// The command line is not read, but main has the arguments Qt's Windows entry
-// point (WinMain) passes on: with MinGW, Qt's headers rename main to qMain,
-// which that entry point calls as qMain(int, char**).
-int main(int /*argc*/, char* /*argv*/[])
+// main has the arguments Qt's Windows entry point (WinMain) passes on: with
+// MinGW, Qt's headers rename main to qMain, which that entry point calls as
+// qMain(int, char**). Qt itself is not given them (command_line.h).
+int main(int argc, char* argv[])
 {
+    StartRequest start;
+    if (const auto status = TakeCommandLine(argc, argv, start))
+        return *status;
     // The desktop finds the menu entry, its name and icon by this name
     // (Wayland's app id, the startup notification), whatever the program's file
     // is called.
@@ -21,6 +25,7 @@ int main(int /*argc*/, char* /*argv*/[])
     UseInterfaceLanguage();
     vcl::Application->CreateForm(Form1);
     PrepareMainForm(Form1);
+    StartAt(Form1, start);
     vcl::Application->Run();
     return 0;
 }
