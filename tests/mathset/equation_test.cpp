@@ -31,13 +31,15 @@ render::ShownFormula Formula(const std::string& function, int n)
     return formula;
 }
 
-const mathset::MathFont& Font()
-{
-    const mathset::MathFont* font = mathset::MathFont::Default();
-    if (!font)
-        ADD_FAILURE() << mathset::MathFont::MissingMessage();
-    return *font;
-}
+// Each test stops before its body without the program's math font.
+class SetEquation : public testing::Test {
+protected:
+    void SetUp() override { ASSERT_NE(found_, nullptr) << mathset::MathFont::MissingMessage(); }
+    const mathset::MathFont& Font() const { return *found_; }
+
+private:
+    const mathset::MathFont* found_ = mathset::MathFont::Default();
+};
 
 constexpr mathset::SetOptions kView { .secondSideBeside = true };
 
@@ -58,7 +60,7 @@ std::vector<mathset::LineBox> ExpansionLines(const mathset::Layout& layout)
 // term alone, and starts
 // beside "th(7x) ="; broken, a formula keeps every glyph it has on one line
 // and writes one sign more for each line it adds.
-TEST(SetEquation, BreaksEveryFormulaWithinEveryWidthLosingNothing)
+TEST_F(SetEquation, BreaksEveryFormulaWithinEveryWidthLosingNothing)
 {
     const mathset::MathFont& font = Font();
     const double margin = kView.margin * kView.em;
@@ -96,7 +98,7 @@ TEST(SetEquation, BreaksEveryFormulaWithinEveryWidthLosingNothing)
 
 // Whatever the width, no glyph's ink and no bar reaches out of the extent,
 // and the margin stays blank round the ink.
-TEST(SetEquation, KeepsAllInkInsideTheMargin)
+TEST_F(SetEquation, KeepsAllInkInsideTheMargin)
 {
     const mathset::MathFont& font = Font();
     for (const std::string function : { "ch", "th", "cth" })
@@ -127,7 +129,7 @@ TEST(SetEquation, KeepsAllInkInsideTheMargin)
 // A broken sum's lines start under its first character; a fraction's lines
 // stand centred over its bar, which is as long as the longest with a little
 // to spare each side.
-TEST(SetEquation, AlignsBrokenLinesUnderTheFirstAndCentresAFractionsOverItsBar)
+TEST_F(SetEquation, AlignsBrokenLinesUnderTheFirstAndCentresAFractionsOverItsBar)
 {
     const mathset::MathFont& font = Font();
     const mathset::Layout sum
