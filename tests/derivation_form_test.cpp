@@ -16,6 +16,7 @@
 #include <QLabel>
 #include <QScrollArea>
 
+#include <algorithm>
 #include <cmath>
 #include <sstream>
 #include <string>

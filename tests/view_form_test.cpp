@@ -14,6 +14,7 @@
 #include <QMimeData>
 #include <QWheelEvent>
 
+#include <algorithm>
 #include <string>
 #include <tuple>
 

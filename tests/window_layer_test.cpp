@@ -14,6 +14,7 @@
 #include "vcl/raster/font_face.h"
 
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QCoreApplication>
 #include <QFontMetrics>
 #include <QImage>
@@ -330,6 +331,46 @@ TEST(PopupMenu, EveryRightClickOpensItHoweverSoonAfterTheLast)
             // QTest keeps its clicks a double-click interval apart: the next comes at once.
             QTest::lastMouseTimestamp -= QTest::mouseDoubleClickInterval;
         }
+    }
+}
+
+// State: a shown form with an image that has a menu and an entry, each
+// menu opened by a right click and closed with Escape. Action: the request
+// for a menu sent to the menu just closed, at the control's spot, as Qt 6.11
+// sends the next right press's there while the pointer stays put. Expected:
+// the control's menu opens all the same.
+TEST(PopupMenu, ARequestSentToTheMenuJustClosedOpensTheMenuUnderThePointer)
+{
+    TForm form;
+    form.SetBounds(0, 0, 200, 100);
+    auto* image = new TImage(&form);
+    image->SetBounds(20, 10, 40, 30);
+    TPopupMenu menu(&form);
+    menu.Add("item", {});
+    image->SetPopupMenu(&menu);
+    auto* edit = new TEdit(&form);
+    edit->SetBounds(80, 10, 60, 21);
+    form.Show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(form.Window()));
+    for (const TControl* control :
+        { static_cast<TControl*>(image), static_cast<TControl*>(edit) }) {
+        SCOPED_TRACE(control == image ? "the image" : "the entry");
+        const QPoint at = form.ClientWidget()->mapTo(
+            form.Window(), QPoint(control->Left() + 10, control->Top() + 10));
+        QTest::mouseClick(form.Window()->windowHandle(), Qt::RightButton, {}, at);
+        QPointer<QWidget> closed = QApplication::activePopupWidget();
+        ASSERT_NE(qobject_cast<QMenu*>(closed), nullptr);
+        QTest::keyClick(closed, Qt::Key_Escape);
+        ASSERT_EQ(QApplication::activePopupWidget(), nullptr);
+        ASSERT_FALSE(closed.isNull());
+
+        const QPoint global = form.Window()->mapToGlobal(at);
+        QContextMenuEvent request(QContextMenuEvent::Mouse, closed->mapFromGlobal(global), global);
+        QApplication::sendEvent(closed, &request);
+        QWidget* opened = QApplication::activePopupWidget();
+        ASSERT_NE(qobject_cast<QMenu*>(opened), nullptr);
+        EXPECT_TRUE(opened->isVisible());
+        QTest::keyClick(opened, Qt::Key_Escape);
     }
 }
 

@@ -7,6 +7,8 @@
 #include "vcl/controls/clipboard.h"
 #include "vcl/raster/bitmap_canvas.h"
 
+#include <algorithm>
+
 using namespace vcl;
 
 namespace {
