@@ -22,10 +22,13 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # The X11 platform plugin and the face the layout was measured with (Liberation
 # Sans, Arial's metrics) are needed at run time but not linked; another face
 # would do but for the layout: a minimal system already has DejaVu Sans, and
-# with it as an alternative Liberation never came. Qt's Wayland platform
+# with it as an alternative Liberation never came. Liberation 2 is
+# fonts-liberation2 on Debian 12 and fonts-liberation from Debian 13 on
+# (where fonts-liberation2 is only a transitional package); Debian 12's
+# fonts-liberation is Liberation 1, of other metrics. Qt's Wayland platform
 # lets the program run natively in a Wayland session. Qt's translations
 # (13 MB) only put the entry's context menu into Russian: recommended.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, fonts-liberation2, fonts-texgyre-math")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, fonts-liberation (>= 1:2) | fonts-liberation2, fonts-texgyre-math")
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland, qt6-translations-l10n")
 set(CPACK_DEBIAN_COMPRESSION_TYPE xz)
 set(CPACK_STRIP_FILES ON)

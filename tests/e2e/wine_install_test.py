@@ -34,6 +34,7 @@ sys.path.insert(0, os.path.join(HERE, "..", "package"))
 import window_test as steps  # noqa: E402
 from desktop import PATIENCE, add_layout_argument, launch, open_desktop  # noqa: E402
 from pe_file import PeFile, shortcut_target  # noqa: E402
+import release  # noqa: E402
 
 ARGS = None
 FOLDER = "Kestrin2009"  # C:\Kestrin2009
@@ -207,7 +208,7 @@ class Installer(unittest.TestCase):
             strings = pe.version_strings()
             self.assertEqual(strings.get("ProductName"), "Kestrin2009", strings)
             self.assertEqual(strings.get("CompanyName"), "Kestrin2009 developers", strings)
-            self.assertTrue(strings.get("FileVersion", "").startswith("1.0.0"), strings)
+            self.assertTrue(strings.get("FileVersion", "").startswith(release.project_version()), strings)
             self.assertIn("Kestrin2009", strings.get("FileDescription", ""), strings)
             self.assertIn("Kestrin2009 developers", strings.get("LegalCopyright", ""), strings)
         ns = {"v1": "urn:schemas-microsoft-com:asm.v1", "c": "urn:schemas-microsoft-com:compatibility.v1",

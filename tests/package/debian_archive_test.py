@@ -6,20 +6,26 @@ depths, copied at different times, the second under a umask of 077: the same
 bytes both times, lintian --pedantic with no error and no warning, and
 hardening-check finding the features Debian's compiler flags turn on. And the
 source package in debian/, built by dpkg-buildpackage from a third copy as a
-sponsor builds it: lintian content with its .dsc, .changes and .deb, and the
-same files in its package as in tools/build-deb's.
+sponsor builds it: lintian content with its .dsc, .changes and .deb, the
+same files in its package as in tools/build-deb's, and its autopkgtest passing
+on it in a fresh Debian 12 (autopkgtest's unshare runner).
 
     debian_archive_test.py --source .
 """
 import argparse
+import glob
 import hashlib
 import os
 import pathlib
+import re
 import shutil
 import subprocess
 import sys
 import tempfile
 import unittest
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import release  # noqa: E402
 
 ARGS = None
 
@@ -45,7 +51,7 @@ def copy_tree(source, target):
             pass  # gone since it was listed: a test running beside this one made it for a moment
 
 
-VERSION = "1.0.0"
+VERSION = None  # CMake's, read in main()
 WORK = None
 DEBS = []  # tools/build-deb's two packages
 SOURCE_BUILD = None  # the folder dpkg-buildpackage left its files in
@@ -113,11 +119,14 @@ def files_of(deb, root):
 
 
 def lintian_has_only_what_every_initial_upload_has(test, path):
-    """lintian --pedantic with no error and no warning but one: a first upload
-    to Debian closes the bug that asked for the package, and there is none."""
+    """lintian --pedantic with no error and no warning but for the ITP bug: a
+    first upload to Debian closes the bug that asked for the package, and
+    until it is filed the changelog closes #NNNNNN, which is no bug number."""
     result = run("lintian", "--pedantic", "--info", path, check=False)
-    tags = [line.split()[2] for line in result.stdout.splitlines() if line[:2] in ("E:", "W:")]
-    test.assertEqual(tags, ["initial-upload-closes-no-bugs"], result.stdout)
+    found = (re.match(r"[EW]: [^:]+: (\S+) ?(\S*)", line) for line in result.stdout.splitlines())
+    tags = sorted(m.groups() for m in found if m)
+    test.assertEqual(tags, [("initial-upload-closes-no-bugs", "[usr/share/doc/kestrin2009/changelog.Debian.gz:1]"),
+                            ("wrong-bug-number-in-closes", "#NNNNNN")], result.stdout)
     print(result.stdout, file=sys.stderr)
 
 
@@ -170,13 +179,27 @@ class SourcePackage(unittest.TestCase):
                              for deb in (self.built("kestrin2009_%s-1_amd64.deb"), DEBS[0]))
             self.assertEqual(ours, scripts, field)
 
+    def test_its_autopkgtest_passes_on_its_package_in_a_fresh_debian_12(self):
+        """debian/tests: without a display the program says so and ends with
+        status 1; under xvfb-run it maps its window."""
+        tarball = run(os.path.join(ARGS.source, "tools", "debian-chroot"), "bookworm").stdout.strip()
+        result = run("autopkgtest", "--setup-commands=apt-get update",
+                     self.built("kestrin2009_%s-1_amd64.deb"), glob.glob(os.path.join(SOURCE_BUILD, "*.dsc"))[0],
+                     "--", "unshare", "-t", tarball, check=False)
+        log = result.stdout + result.stderr  # autopkgtest's own lines go to the standard error
+        summary = log[log.rfind("@@@@ summary"):]
+        self.assertEqual(result.returncode, 0, log[-8000:])
+        for test in ("no-display", "window"):
+            self.assertRegex(summary, r"\n%s +PASS" % test, summary)
+
 
 def main():
-    global ARGS
+    global ARGS, VERSION
     parser = argparse.ArgumentParser()
     parser.add_argument("--source", required=True)
     ARGS, rest = parser.parse_known_args()
     ARGS.source = os.path.abspath(ARGS.source)
+    VERSION = release.project_version(ARGS.source)
     unittest.main(argv=[sys.argv[0]] + rest, verbosity=2)
 
 
