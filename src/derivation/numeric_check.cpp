@@ -2,7 +2,7 @@
 #include "derivation/numeric_check.h"
 
 #include "derivation/decimal_text.h"
-#include "engine/expansion.h"
+#include "derivation/derivation.h"
 #include "render/shown_formula.h"
 
 #include <cfloat>
@@ -12,8 +12,6 @@
 namespace derivation {
 namespace {
 
-constexpr int kLowestN = 1;
-constexpr int kHighestN = 20;
 constexpr int kDifferenceDigits = 3;
 // Each of the n + 1 powers and the sum may be off by a few units in the
 // last place of a long double; more than this is not rounding.
@@ -47,36 +45,52 @@ long double Power(long double base, int exponent)
     return result;
 }
 
-// Σ over k of the parity `odd` of C(n, k)·a^(n−k)·b^k.
-long double Terms(int n, bool odd, long double a, long double b)
+// The four functions of y, in long double.
+long double Function(std::string_view name, long double y)
 {
-    CompensatedSum sum;
-    for (int k = odd ? 1 : 0; k <= n; k += 2)
-        sum.Add(engine::Binomial(n, k) * Power(a, n - k) * Power(b, k));
-    return sum.Value();
+    if (name == "ch")
+        return std::cosh(y);
+    if (name == "sh")
+        return std::sinh(y);
+    if (name == "th")
+        return std::tanh(y);
+    return 1 / std::tanh(y);
 }
 
-long double Direct(std::string_view function, long double nx)
+long double ValueAt(const Sum& sum, long double x);
+
+long double ValueAt(const Factor& factor, long double x)
 {
-    if (function == "ch")
-        return std::cosh(nx);
-    if (function == "sh")
-        return std::sinh(nx);
-    if (function == "th")
-        return std::tanh(nx);
-    return 1 / std::tanh(nx);
+    switch (factor.kind) {
+    case Factor::Kind::Power:
+        return Power(Function(factor.name, x), factor.exponent);
+    case Factor::Kind::Multiple:
+        return Function(factor.name, factor.n * x);
+    case Factor::Kind::Exponential:
+        return std::exp(factor.negative ? -x : x);
+    case Factor::Kind::Group:
+        return Power(ValueAt(factor.group, x), factor.exponent);
+    }
+    return 0;
 }
 
-long double FromExpansion(std::string_view function, int n, long double x)
+// The terms summed with compensation, each its coefficient times its factors.
+long double ValueAt(const Sum& sum, long double x)
 {
-    if (function == "ch")
-        return Terms(n, false, std::cosh(x), std::sinh(x));
-    if (function == "sh")
-        return Terms(n, true, std::cosh(x), std::sinh(x));
-    if (function == "th")
-        return Terms(n, true, 1, std::tanh(x)) / Terms(n, false, 1, std::tanh(x));
-    const long double c = 1 / std::tanh(x);
-    return Terms(n, false, c, 1) / Terms(n, true, c, 1);
+    CompensatedSum total;
+    for (const Term& term : sum) {
+        long double value = term.coefficient;
+        for (const Factor& factor : term.factors)
+            value *= ValueAt(factor, x);
+        total.Add(term.minus ? -value : value);
+    }
+    return total.Value();
+}
+
+long double ValueAt(const Side& side, long double x)
+{
+    const long double numerator = ValueAt(side.numerator, x);
+    return side.fraction ? numerator / ValueAt(side.denominator, x) : numerator;
 }
 
 bool FitsDouble(long double value)
@@ -95,11 +109,15 @@ Check Said(CheckOutcome outcome, std::string text) { return Check { outcome, std
 
 Check CheckAt(std::string_view function, int n, std::string_view xText)
 {
-    const bool known
-        = function == "ch" || function == "sh" || function == "th" || function == "cth";
-    if (!known || n < kLowestN || n > kHighestN)
+    const Derivation derivation = Derive(function, n);
+    if (derivation.subject.empty())
         return Said(CheckOutcome::NothingToCheck, "Проверять нечего: формулы нет.");
+    return CheckExpansionAt(function, n, derivation.steps.back().formulas.back(), xText);
+}
 
+Check CheckExpansionAt(
+    std::string_view function, int n, const Formula& expansion, std::string_view xText)
+{
     bool blank = false;
     const std::optional<double> read = ReadDecimal(xText, &blank);
     if (blank)
@@ -118,11 +136,11 @@ Check CheckAt(std::string_view function, int n, std::string_view xText)
                 + " = 0, а делить на нуль нельзя.");
 
     Check check;
-    check.direct = Direct(function, n * x);
+    check.direct = Function(function, n * x);
     if (!FitsDouble(check.direct))
         return Said(CheckOutcome::TooLarge,
             head + at + " больше наибольшего числа двойной точности (около 1,8·10³⁰⁸).");
-    check.expansion = FromExpansion(function, n, x);
+    check.expansion = ValueAt(expansion.sides.back(), x);
     if (!FitsDouble(check.expansion))
         return Said(CheckOutcome::ExpansionFails,
             head + " = " + Shown(check.direct)

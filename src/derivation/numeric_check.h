@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "derivation/formula.h"
+
 #include <string>
 #include <string_view>
 
@@ -30,9 +32,15 @@ struct Check {
 // `xText` holds ("0,5", "-1.25", "2e-3"), each value to 15 significant
 // digits with a decimal comma:
 // "th(7x) = 0,998177897611199 — по разложению 0,998177897611199, разница 0".
+// The expansion summed is the one the derivation ends with (Derive's last
+// formula, its last side), so a wrong derivation shows in the difference.
 // The terms are summed in long double with compensation, so for every n up
-// to 20 the difference is at the level of rounding.
+// to 20 the difference of a right one is at the level of rounding.
 Check CheckAt(std::string_view function, int n, std::string_view xText);
+
+// The same with the expansion given: the last side of `expansion`.
+Check CheckExpansionAt(
+    std::string_view function, int n, const Formula& expansion, std::string_view xText);
 
 // The number of significant digits the values are shown with.
 inline constexpr int kShownDigits = 15;

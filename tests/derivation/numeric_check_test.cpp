@@ -3,6 +3,7 @@
 // difference at the level of rounding for every function and n, and words,
 // never "inf" or "nan", where there is no value to show.
 #include "derivation/decimal_text.h"
+#include "derivation/derivation.h"
 #include "derivation/numeric_check.h"
 
 #include <gtest/gtest.h>
@@ -55,6 +56,36 @@ TEST(NumericCheck, AgreesWithTheLibraryToRoundingForEveryFunctionAndN)
                     std::fabs(check.direct - check.expansion), 1e-17L * std::fabs(check.direct));
             }
         }
+    }
+}
+
+// The check sums the expansion the derivation writes: one coefficient or
+// one sign changed in Derive's last formula, and the check says the
+// difference is more than rounding.
+TEST(NumericCheck, SeesAWrongTermInTheDerivationsExpansion)
+{
+    struct Change {
+        const char* function;
+        int n;
+        void (*change)(derivation::Side& expansion);
+    };
+    const Change changes[] = {
+        { "ch", 6, [](derivation::Side& e) { e.numerator[1].coefficient += 1; } },
+        { "sh", 5, [](derivation::Side& e) { e.numerator.back().minus = true; } },
+        { "th", 7, [](derivation::Side& e) { e.denominator[2].coefficient -= 1; } },
+        { "cth", 4, [](derivation::Side& e) { e.numerator[0].factors[0].exponent += 1; } },
+    };
+    for (const Change& c : changes) {
+        const derivation::Derivation d = derivation::Derive(c.function, c.n);
+        derivation::Formula expansion = d.steps.back().formulas.back();
+        EXPECT_TRUE(derivation::CheckExpansionAt(c.function, c.n, expansion, "0,5").withinRounding);
+        c.change(expansion.sides.back());
+        const derivation::Check check
+            = derivation::CheckExpansionAt(c.function, c.n, expansion, "0,5");
+        SCOPED_TRACE(check.text);
+        ASSERT_EQ(check.outcome, CheckOutcome::Computed);
+        EXPECT_FALSE(check.withinRounding);
+        EXPECT_NE(check.text.find("больше ошибки округления"), std::string::npos);
     }
 }
 
