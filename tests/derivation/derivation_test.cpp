@@ -11,9 +11,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -181,6 +183,56 @@ TEST(Derivation, TakesTheRouteOfTheTextbook)
         for (std::size_t i = 0; i < expected.size(); ++i)
             EXPECT_EQ(formulas[i].substr(0, expected[i].size()), expected[i])
                 << route.function << ", formula " << i;
+    }
+}
+
+// The whole numbers a text names, raised digits ("⁷", "¹²") read as digits.
+std::vector<int> NumbersIn(std::string text)
+{
+    const std::pair<const char*, char> raised[]
+        = { { "⁰", '0' }, { "¹", '1' }, { "²", '2' }, { "³", '3' }, { "⁴", '4' }, { "⁵", '5' },
+              { "⁶", '6' }, { "⁷", '7' }, { "⁸", '8' }, { "⁹", '9' } };
+    for (const auto& [glyph, digit] : raised)
+        for (std::size_t at; (at = text.find(glyph)) != std::string::npos;)
+            text.replace(at, std::string(glyph).size(), 1, digit);
+    std::vector<int> numbers;
+    for (std::size_t at = 0; at < text.size();) {
+        if (std::isdigit(static_cast<unsigned char>(text[at]))) {
+            const std::size_t end = text.find_first_not_of("0123456789", at);
+            numbers.push_back(std::stoi(text.substr(at, end - at)));
+            at = end == std::string::npos ? text.size() : end;
+        } else {
+            ++at;
+        }
+    }
+    return numbers;
+}
+
+// Every number the heading and the sentences name is n (the power, the row
+// of the triangle, the multiple of the argument), but the halves of the
+// definitions of ch x and sh x; and each sentence that names the power, the
+// row or the multiple does name one.
+TEST(Derivation, EverySentenceNamesTheDerivationsN)
+{
+    for (const char* function : kFunctions) {
+        for (int n = 1; n <= 20; ++n) {
+            const derivation::Derivation d = derivation::Derive(function, n);
+            std::vector<std::string> texts { d.heading };
+            for (const derivation::Step& step : d.steps)
+                texts.push_back(derivation::PlainText(step.sentence));
+            int named = 0;
+            for (std::string text : texts) {
+                SCOPED_TRACE(std::string(function) + " " + std::to_string(n) + ": " + text);
+                for (std::size_t at; (at = text.find(") / 2")) != std::string::npos;)
+                    text.erase(at + 1, 4);
+                for (const int number : NumbersIn(text)) {
+                    EXPECT_EQ(number, n);
+                    ++named;
+                }
+            }
+            // The heading, the power, e^nx twice, the expansions, the row.
+            EXPECT_GE(named, n == 1 ? 4 : 9) << function << " " << n;
+        }
     }
 }
 
