@@ -9,6 +9,7 @@ Enter, a Wayland session (weston) and a start with no runtime folder.
 """
 import os
 import shutil
+import signal
 import stat
 import subprocess
 import sys
@@ -233,7 +234,11 @@ class QuietStart(ProgramOnADesktop):
         desktop.click(window, *BUTTONS["th"])
         self.screenshot(desktop, window, "quiet-th", bar_drawn)
         program.terminate()
-        return program.communicate(timeout=PATIENCE)[1]
+        said = program.communicate(timeout=PATIENCE)[1]
+        # Its last word is why it ended.
+        ended = "kestrin2009: ended by signal %d (SIGTERM)\n" % signal.SIGTERM
+        self.assertTrue(said.endswith(ended), said)
+        return said[:-len(ended)]
 
     def test_no_runtime_folder_is_no_reason_to_write_to_standard_error(self):
         self.assertEqual(self.run_until_shown({"XDG_RUNTIME_DIR": None}), "")

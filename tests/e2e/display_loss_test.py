@@ -53,6 +53,7 @@ class LosingTheDisplay(unittest.TestCase):
                 said = program.stderr.read()
                 self.assertEqual(status, 1, said)
                 self.assertIn("The X11 connection broke", said)
+                self.assertIn("kestrin2009: ended: exit() was called before main returned", said)
 
 
 def main():
