@@ -42,6 +42,7 @@ from desktop import (Image, Weston, add_layout_argument, launch, load_layout,  #
                      load_menu, merge_resources, open_desktop, unscaled_env)
 sys.path.insert(0, os.path.join(os.path.dirname(HERE), "notation"))
 import readers_test  # noqa: E402  (its MathML evaluator)
+import office_watchdog  # noqa: E402  (the Writer script's limits)
 
 ARGS = None
 WHITE = (255, 255, 255)
@@ -56,6 +57,11 @@ PNG_SIGNATURE = b"\x89PNG\r\n\x1a\n"
 # LibreOffice's own formats, which wrap the text in a formula object.
 OFFICE_FORMATS = "application/x-openoffice-"
 EMBED_SOURCE = "application/x-openoffice-embed-source-xml"
+# How long a Writer paste may take in all: each of its steps has
+# office_watchdog.STEP_PATIENCE, and a step past it ends the script.
+WRITER_PATIENCE = 8 * office_watchdog.STEP_PATIENCE
+# How long the program may take to hand over a format another program asks for.
+CLIPBOARD_ANSWER = 20
 # xdotool's names of the keys a shortcut's text names, where they differ.
 KEYSYMS = {"+": "plus", "=": "equal", "-": "minus", "Num++": "KP_Add", "Num+-": "KP_Subtract",
            "Ins": "Insert"}
@@ -162,9 +168,9 @@ class Clipboard:
     def __init__(self, test, desktop):
         self.test, self.desktop = test, desktop
 
-    def read(self, target="UTF8_STRING"):
+    def read(self, target="UTF8_STRING", timeout=60):
         result = subprocess.run(["xclip", "-selection", "clipboard", "-o", "-t", target],
-                                env=self.desktop.env(), capture_output=True, timeout=60)
+                                env=self.desktop.env(), capture_output=True, timeout=timeout)
         return result.stdout if result.returncode == 0 else None
 
     def text(self):
@@ -211,7 +217,12 @@ class ProgramOnADesktop:
 
     @classmethod
     def start(cls, env):
-        cls.program = launch(cls.addClassCleanup, [ARGS.program], env=env)
+        # Qt's clipboard says in its log when it gives up a transfer in
+        # parts (INCR) that its reader stopped taking.
+        cls.log = os.path.join(cls.artifacts, "program-stderr.txt")
+        with open(cls.log, "w") as log:
+            cls.program = launch(cls.addClassCleanup, [ARGS.program], stderr=log,
+                                 env=dict(env, QT_LOGGING_RULES="qt.qpa.clipboard.debug=true"))
         cls.window = cls.desktop.find_window("^Kestrin2009$", program=cls.program)
         # The picture area's first paint: the window is up and drawn.
         cls.desktop.wait_for(lambda: cls.visible_windows() == 1, what="the window",
@@ -329,12 +340,43 @@ class ProgramOnADesktop:
         after `saved`)."""
         if not shutil.which("soffice"):
             self.fail("LibreOffice Writer is not installed (Debian's libreoffice-writer)")
-        out = subprocess.run(["/usr/bin/python3", os.path.join(HERE, "writer_paste.py"),
-                              "--profile", os.path.join(os.path.dirname(saved), "profile"),
-                              "--save", saved, *options],
-                             env=self.desktop.env(), capture_output=True, text=True, timeout=180)
-        self.assertEqual(out.returncode, 0, out.stderr[-2000:])
+        stuck = []
+        for attempt in (1, 2):
+            out = subprocess.run(["/usr/bin/python3", os.path.join(HERE, "writer_paste.py"),
+                                  "--profile", os.path.join(os.path.dirname(saved),
+                                                            "profile-%d" % attempt),
+                                  "--save", saved, *options],
+                                 env=self.desktop.env(), capture_output=True, text=True,
+                                 timeout=WRITER_PATIENCE)
+            if out.returncode != office_watchdog.STUCK:
+                break
+            # LibreOffice sat in one step past its limit. Unless the program
+            # has stopped answering the clipboard, the hang is LibreOffice's:
+            # said, and tried once more with a new one.
+            self.assert_answers_the_clipboard(out.stderr)
+            stuck.append(out.stderr)
+            print("\n(attempt %d) %s" % (attempt, out.stderr), file=sys.stderr)
+        self.assertEqual(out.returncode, 0, "\n".join(stuck) + out.stderr[-4000:])
         return json.loads(out.stdout.splitlines()[-1])
+
+    def assert_answers_the_clipboard(self, office_said):
+        """The program, still running, hands over every format it offers
+        within CLIPBOARD_ANSWER seconds, and Qt's log has it give up no
+        transfer (an owner that stops answering leaves its reader waiting:
+        that hang is the program's)."""
+        self.assertIsNone(self.program.poll(), "the program ended: " + office_said)
+        with open(self.log) as log:
+            given_up = [line for line in log if "timed out while sending" in line]
+        self.assertEqual(given_up, [], "the program gave up a transfer, so the hang below is "
+                         "the program's, not LibreOffice's:\n" + office_said)
+        for target in ["TARGETS"] + [t for t in self.clipboard.targets() if "/" in t]:
+            try:
+                data = self.clipboard.read(target, timeout=CLIPBOARD_ANSWER)
+            except subprocess.TimeoutExpired:
+                data = None
+            self.assertIsNotNone(data, "the program did not hand over %s in %d s, so the hang "
+                                 "below is the program's, not LibreOffice's:\n%s"
+                                 % (target, CLIPBOARD_ANSWER, office_said))
 
     def assert_pastes_at_its_screen_size(self):
         """Writer places the copied picture of ch(2x) (narrower than its page)

@@ -10,6 +10,11 @@ media type of the graphic it holds.
     DISPLAY=:5 /usr/bin/python3 writer_paste.py --profile DIR --save out.odt \
         [--paste-as NAME] [--pdf out.pdf] [--docx out.docx]
 
+Each step (LibreOffice's start, the new document, the paste, the save, the
+end) has office_watchdog.STEP_PATIENCE seconds; one that takes longer ends the
+script with status office_watchdog.STUCK, saying which step and what
+LibreOffice was waiting for.
+
 With --paste-as it pastes the clipboard's format of that name as Paste
 Special does ("HTML", "PNG"), and says which it listed ("choices"); with
 --pdf and --docx it also exports the document as PDF and as Word's .docx.
@@ -29,21 +34,24 @@ from com.sun.star.connection import NoConnectException
 from com.sun.star.frame import XStatusListener
 from com.sun.star.util import URL
 
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from office_watchdog import Watchdog, descendants, end  # noqa: E402
+
 FORMULA_CLASS = "078B7ABA-54FC-457F-8551-6147E776A997"
-PATIENCE = 60
 
 
-def connect(pipe):
+def connect(pipe, office):
+    """The bridge to the office, once it answers (the watchdog bounds the wait)."""
     local = uno.getComponentContext()
     resolver = local.ServiceManager.createInstanceWithContext(
         "com.sun.star.bridge.UnoUrlResolver", local)
-    deadline = time.monotonic() + PATIENCE
     while True:
         try:
             return resolver.resolve(f"uno:pipe,name={pipe};urp;StarOffice.ComponentContext")
         except NoConnectException:
-            if time.monotonic() > deadline:
-                raise
+            if office.poll() is not None:
+                raise RuntimeError("LibreOffice ended with status %s before it answered"
+                                   % office.returncode)
             time.sleep(0.2)
 
 
@@ -130,26 +138,33 @@ def main():
     parser.add_argument("--docx", help="a .docx to export the pasted document to")
     args = parser.parse_args()
     pipe = f"kestrin-writer-{os.getpid()}"
+    watchdog = Watchdog()
+    watchdog.enter("its start (the bridge's connection)")
     # Not headless: a headless office has no X clipboard.
     office = subprocess.Popen(["soffice", "--norestore", "--nologo", "--nodefault",
                                "--nolockcheck", "-env:UserInstallation=file://"
                                + os.path.abspath(args.profile),
                                f"--accept=pipe,name={pipe};urp;"],
                               stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    watchdog.office = office
     try:
-        context = connect(pipe)
+        context = connect(pipe, office)
         manager = context.ServiceManager
+        watchdog.enter("a new text document")
         desktop = manager.createInstanceWithContext("com.sun.star.frame.Desktop", context)
         document = desktop.loadComponentFromURL("private:factory/swriter", "_blank", 0, ())
         frame = document.CurrentController.Frame
         dispatcher = manager.createInstanceWithContext("com.sun.star.frame.DispatchHelper",
                                                        context)
+        watchdog.enter("the paste (from the X clipboard)")
         choices = None
         if args.paste_as:
             choices = paste_as(manager, context, frame, dispatcher, args.paste_as)
         else:
             dispatcher.executeDispatch(frame, ".uno:Paste", "", 0, ())
+        watchdog.enter("reading what it pasted")
         pasted = pasted_in_text(document)
+        watchdog.enter("saving the document")
         overwrite = PropertyValue()
         overwrite.Name, overwrite.Value = "Overwrite", True
         document.storeToURL(uno.systemPathToFileUrl(os.path.abspath(args.save)), (overwrite,))
@@ -157,17 +172,18 @@ def main():
             export(document, args.pdf, "writer_pdf_Export")
         if args.docx:
             export(document, args.docx, "MS Word 2007 XML")
-        print(json.dumps(dict(pasted, choices=choices)))
+        watchdog.enter("its end")
         document.close(True)
         try:
             desktop.terminate()
         except Exception:  # the bridge goes down with the office
             pass
-        office.wait(timeout=PATIENCE)
+        office.wait()
+        watchdog.enter(None)
+        print(json.dumps(dict(pasted, choices=choices)))
     finally:
-        if office.poll() is None:
-            office.kill()
-            office.wait()
+        if office.poll() is None or descendants(office.pid):
+            end(office)
     return 0
 
 
