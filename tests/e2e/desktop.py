@@ -23,6 +23,7 @@ import ctypes
 import ctypes.util
 import json
 import os
+import re
 import shutil
 import subprocess
 import sys
@@ -114,6 +115,7 @@ class Desktop:
         self.display = None
         self._xvfb = None
         self._wm = None
+        self._popups = set()  # windows known to be menus
         self._runtime = tempfile.mkdtemp(prefix="kestrin-e2e-")  # Qt wants it private (0700)
 
     def __enter__(self):
@@ -251,10 +253,48 @@ class Desktop:
 
     # --- driving the program as a person would -------------------------------
     def find_window(self, name, seconds=None, program=None):
+        """The first window on show whose title matches the pattern name.
+        Fails at once when the program shows another of its windows instead
+        (a key or an item that opened the wrong one): maps a window it did not
+        show when the wait began, or brings another of its windows to the
+        front, under a title that does not match."""
+        pattern = re.compile(name)
+        before = set(self.program_windows())
+        active_before = self.active_window()
+
         def search():
             out = self.run("xdotool", "search", "--onlyvisible", "--name", name, check=False)
-            return out.split()[0] if out else None
+            if out:
+                return out.split()[0]
+            active = self.active_window()
+            for window, title in self.program_windows().items():
+                new = window not in before or (window == active and active != active_before)
+                if new and not pattern.search(title):
+                    raise AssertionError("gave up waiting for a window named %s: the program "
+                                         "showed %r (window %s) instead" % (name, title, window))
+            return None
         return self.wait_for(search, seconds, "a window named " + name, program=program)
+
+    def program_windows(self):
+        """The program's own windows on show, by id, with their titles: every
+        mapped window of class kestrin2009 but its menus (which the window
+        manager never sees: override-redirect)."""
+        out = self.run("xdotool", "search", "--onlyvisible", "--class", "^kestrin2009$",
+                       check=False)
+        windows = {}
+        for window in out.split():
+            if window not in self._popups:
+                info = self.run("xwininfo", "-id", window, check=False)
+                if "Override Redirect State: yes" in info:
+                    self._popups.add(window)
+                    continue
+                windows[window] = self.run("xdotool", "getwindowname", window, check=False)
+        return windows
+
+    def active_window(self):
+        """The window the window manager says is active; None without one."""
+        out = self.run("xdotool", "getactivewindow", check=False)
+        return out if out.isdigit() else None
 
     def wait_for_the_buttons_up(self):
         """Returns once the server has seen every button sent go up. A window
