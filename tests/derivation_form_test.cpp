@@ -2,19 +2,23 @@
 // The derivation's window: opened from the formula area's menu and by
 // Ctrl+Shift+D, its title, the copied derivation read back as identities
 // ending in the main window's copy, the check following the x typed, the
-// window following the main window's presses, formulas broken for its width,
-// and what a screen reader reads of it.
+// window following the main window's presses, sentences and formulas set
+// for its width, its page measured from the pixels (the text's capitals
+// against a formula's digits, at every size the zoom keys give; a power in a
+// sentence raised and smaller), and what a screen reader reads of it.
 #include "form_fixture.h"
 
 #include "derivation/formula_evaluator.h"
 #include "ui/derivation_form.h"
 #include "ui/view_form.h"
+#include "vcl/controls/document_blocks.h"
 
 #include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
-#include <QLabel>
+#include <QPainter>
 #include <QScrollArea>
+#include <QScrollBar>
 
 #include <algorithm>
 #include <cmath>
@@ -59,14 +63,110 @@ protected:
         });
     }
 
-    // The formulas' pictures, top to bottom.
-    static std::vector<QLabel*> Pictures(TDerivationForm* form)
+    // The page laid out anew: its blocks' sizes reach the scroll area a
+    // round of events after they are made.
+    static void Settle()
     {
-        std::vector<QLabel*> pictures;
-        for (QLabel* label : form->Document1->Widget()->findChildren<QLabel*>())
-            if (!label->pixmap().isNull())
-                pictures.push_back(label);
-        return pictures;
+        for (int round = 0; round < 3; ++round)
+            QApplication::processEvents();
+    }
+
+    static QWidget* Page(TDerivationForm* form)
+    {
+        return static_cast<QScrollArea*>(form->Document1->Widget())->widget();
+    }
+
+    // The page's blocks of a kind, top to bottom (they have no meta-object of
+    // their own for findChildren to tell them apart by).
+    template <typename Block> static std::vector<Block*> Blocks(TDerivationForm* form)
+    {
+        std::vector<Block*> blocks;
+        for (QWidget* child : Page(form)->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+            if (auto* block = dynamic_cast<Block*>(child))
+                blocks.push_back(block);
+        return blocks;
+    }
+
+    // The formulas on lines of their own, top to bottom.
+    static std::vector<DocumentFigure*> Figures(TDerivationForm* form)
+    {
+        return Blocks<DocumentFigure>(form);
+    }
+
+    // The heading and the sentences, top to bottom.
+    static std::vector<DocumentParagraph*> Paragraphs(TDerivationForm* form)
+    {
+        return Blocks<DocumentParagraph>(form);
+    }
+
+    static DocumentParagraph* Sentence(TDerivationForm* form, const std::string& start)
+    {
+        for (DocumentParagraph* paragraph : Paragraphs(form))
+            if (paragraph->Reading().rfind(start, 0) == 0)
+                return paragraph;
+        ADD_FAILURE() << "no sentence starting with " << start;
+        return nullptr;
+    }
+
+    static bool Ink(QRgb pixel) { return qGray(pixel) < 128; }
+
+    // What the block shows, on the page's white.
+    static QImage Picture(QWidget* block)
+    {
+        QImage image(block->size(), QImage::Format_RGB32);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        painter.drawPixmap(0, 0, block->grab());
+        return image;
+    }
+
+    // The box of the ink in `image` within the columns [from, to).
+    static QRect InkBox(const QImage& image, int from = 0, int to = -1)
+    {
+        QRect box;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = from; x < (to < 0 ? image.width() : to); ++x)
+                if (Ink(image.pixel(x, y)))
+                    box |= QRect(x, y, 1, 1);
+        return box;
+    }
+
+    // The first glyph of a paragraph: the ink of its first line (down to the
+    // first blank row) up to the first blank column.
+    static QRect FirstGlyph(QWidget* paragraph)
+    {
+        QImage image = Picture(paragraph);
+        int line = InkBox(image).top();
+        while (line < image.height() && InkBox(image.copy(0, line, image.width(), 1)).isValid())
+            ++line;
+        image = image.copy(0, 0, image.width(), line);
+        const QRect all = InkBox(image);
+        int end = all.left();
+        while (end < image.width() && InkBox(image, end, end + 1).isValid())
+            ++end;
+        return InkBox(image, all.left(), end);
+    }
+
+    // The digit alone under the bar of th(x) = th x / 1: the ink under the
+    // longest run of ink across a row, within its columns.
+    static QRect DenominatorOne(QWidget* figure)
+    {
+        const QImage image = Picture(figure);
+        int bar = 0, left = 0, longest = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0, run = 0; x < image.width(); ++x) {
+                run = Ink(image.pixel(x, y)) ? run + 1 : 0;
+                if (run > longest) {
+                    longest = run;
+                    bar = y;
+                    left = x + 1 - run;
+                }
+            }
+        const QImage under = image.copy(left, bar, longest, image.height() - bar);
+        int below = 0;
+        while (below < under.height() && InkBox(under.copy(0, below, longest, 1)).isValid())
+            ++below;
+        return InkBox(under.copy(0, below, longest, under.height() - below));
     }
 };
 
@@ -180,29 +280,121 @@ TEST_F(DerivationFormTest, FollowsThePressesOfTheMainWindow)
     Click(Form1->Button1);
     EXPECT_EQ(form->Caption(), "Kestrin2009 — вывод формулы");
     EXPECT_NE(form->DerivationText().find("нечего"), std::string::npos);
-    EXPECT_TRUE(Pictures(form).empty());
+    EXPECT_TRUE(Figures(form).empty());
 }
 
 // State: ch(20x) open. Action: the window made narrow, then wide. Expected:
-// every formula's picture fits the document's width at each (broken anew),
-// drawn at twice the formula area's size.
-TEST_F(DerivationFormTest, BreaksTheFormulasForTheWindowsWidth)
+// at each nothing runs past the window sideways, every formula broken anew
+// to fit it, and the sentences wrapped at its width (on more lines when
+// narrow).
+TEST_F(DerivationFormTest, SetsTheSentencesAndFormulasForTheWindowsWidth)
 {
     Show();
     TDerivationForm* form = Open(Form1->Button1, "20");
     ASSERT_NE(form, nullptr);
-    for (const int width : { 700, 1300 }) {
-        form->Window()->resize(width, 700);
-        QApplication::processEvents();
-        const std::vector<QLabel*> pictures = Pictures(form);
-        ASSERT_GT(pictures.size(), 5u);
-        for (QLabel* picture : pictures)
-            EXPECT_LE(picture->pixmap().deviceIndependentSize().width(),
-                form->Document1->ContentWidth() + 1)
-                << width;
-        // The letters' cells are 40 pixels high: twice the formula area's 20.
-        EXPECT_GE(pictures.front()->pixmap().height(), 40 + 2 * 12);
+    std::vector<int> heights[2];
+    for (const int i : { 0, 1 }) {
+        form->Window()->resize(i == 0 ? 700 : 1300, 700);
+        Settle();
+        auto* area = static_cast<QScrollArea*>(form->Document1->Widget());
+        EXPECT_EQ(area->horizontalScrollBar()->maximum(), 0);
+        const std::vector<DocumentFigure*> figures = Figures(form);
+        ASSERT_GT(figures.size(), 5u);
+        for (DocumentFigure* figure : figures)
+            EXPECT_LE(figure->Figure().width, form->Document1->FigureWidth()) << figure->Reading();
+        for (DocumentParagraph* paragraph : Paragraphs(form)) {
+            EXPECT_LE(paragraph->geometry().right(), area->viewport()->width());
+            heights[i].push_back(paragraph->height());
+        }
     }
+    ASSERT_EQ(heights[0].size(), heights[1].size());
+    int taller = 0;
+    for (std::size_t p = 0; p < heights[0].size(); ++p) {
+        EXPECT_GE(heights[0][p], heights[1][p]);
+        taller += heights[0][p] > heights[1][p];
+    }
+    EXPECT_GE(taller, 3);
+}
+
+// State: th(x) open, whose result's denominator is the digit 1 alone.
+// Action: Ctrl++, Ctrl+−, Ctrl+− and Ctrl+0 on the page. Expected: at every
+// size the first sentence's capital "П" stands 0.6 to 1 times the digit's
+// height, and both grow and shrink with the size; Ctrl+0 brings the size
+// it opened at.
+TEST_F(DerivationFormTest, TheZoomKeysScaleTextAndFormulasTogether)
+{
+    Show();
+    TDerivationForm* form = Open(Form1->Button3, "1");
+    ASSERT_NE(form, nullptr);
+    const auto measure = [&] {
+        Settle();
+        const QRect capital = FirstGlyph(Sentence(form, "По определению"));
+        const QRect digit = DenominatorOne(Figures(form).back());
+        EXPECT_GE(capital.height(), 0.6 * digit.height()) << form->Scale();
+        EXPECT_LE(capital.height(), digit.height()) << form->Scale();
+        return std::pair { capital.height(), digit.height() };
+    };
+    const auto [capital, digit] = measure();
+    EXPECT_EQ(form->Scale(), 2);
+    EXPECT_GE(digit, 20);  // twice the formula area's digits, 10 pixels high
+
+    const struct {
+        Qt::Key key;
+        double scale;
+    } steps[]
+        = { { Qt::Key_Plus, 3 }, { Qt::Key_Minus, 2 }, { Qt::Key_Minus, 1.5 }, { Qt::Key_0, 2 } };
+    for (const auto& step : steps) {
+        form->Document1->SetFocus();
+        QTest::keyClick(form->Document1->Widget(), step.key, Qt::ControlModifier);
+        EXPECT_EQ(form->Scale(), step.scale);
+        const auto [capitalNow, digitNow] = measure();
+        const double ratio = step.scale / 2;
+        EXPECT_NEAR(capitalNow, capital * ratio, 2) << step.scale;
+        EXPECT_NEAR(digitNow, digit * ratio, 2) << step.scale;
+    }
+}
+
+// State: ch(7x) open. Expected: the sentence that expands (ch x + sh x)⁷
+// lays out no superscript character: its power is a formula whose "7" is
+// drawn raised (its ink's bottom above the baseline by a third of a
+// capital) and smaller (0.55 to 0.85 of the text's capitals).
+TEST_F(DerivationFormTest, APowerInASentenceIsSetRaisedAndSmaller)
+{
+    Show();
+    TDerivationForm* form = Open(Form1->Button1, "7");
+    ASSERT_NE(form, nullptr);
+    Settle();
+    DocumentParagraph* sentence = Sentence(form, "Раскроем");
+    ASSERT_NE(sentence, nullptr);
+    const int capital = FirstGlyph(sentence).height();
+    const TDocumentFigure* power = nullptr;
+    for (const TDocumentRun& run : sentence->Runs()) {
+        for (const char* raised : { "⁰", "¹", "²", "³", "⁴", "⁵", "⁶", "⁷", "⁸", "⁹", "ˣ", "⁻" })
+            EXPECT_EQ(run.words.find(raised), std::string::npos) << run.words;
+        if (run.words.empty())
+            power = &run.figure;
+    }
+    ASSERT_NE(power, nullptr);
+    QImage image(int(std::ceil(power->width)), int(std::ceil(power->height)), QImage::Format_RGB32);
+    image.fill(Qt::white);
+    {
+        QPainter painter(&image);
+        power->paint(painter);
+    }
+    // The exponent: the columns at the right whose ink all stands above the
+    // baseline (those of the ")" before it reach below).
+    const int lifted = int(power->baseline - capital / 3.0);
+    int from = InkBox(image).right() + 1;
+    while (from > 0) {
+        const QRect column = InkBox(image, from - 1, from);
+        if (column.isValid() && column.bottom() > lifted)
+            break;
+        --from;
+    }
+    const QRect exponent = InkBox(image, from, image.width());
+    ASSERT_TRUE(exponent.isValid());
+    EXPECT_GE(exponent.height(), 0.55 * capital);
+    EXPECT_LE(exponent.height(), 0.85 * capital);
 }
 
 // State: th(2x) open. Action: a screen reader reads the window. Expected: a
@@ -213,8 +405,7 @@ TEST_F(DerivationFormTest, AScreenReaderReadsItAsADocument)
     Show();
     TDerivationForm* form = Open(Form1->Button3, "2");
     ASSERT_NE(form, nullptr);
-    QWidget* page = static_cast<QScrollArea*>(form->Document1->Widget())->widget();
-    QAccessibleInterface* document = QAccessible::queryAccessibleInterface(page);
+    QAccessibleInterface* document = QAccessible::queryAccessibleInterface(Page(form));
     ASSERT_NE(document, nullptr);
     EXPECT_EQ(document->role(), QAccessible::Document);
     std::vector<std::string> read;

@@ -167,4 +167,33 @@ TEST(Rendering, BarNeedsAtLeastOnePixel)
     }
 }
 
+// The forms the derivation's formulas brought: "e^x" and "e^−x" raise their
+// "x", an exponent after a closing parenthesis ends at the next character.
+TEST(Typesetter, RaisesTheExponentsTheDerivationWrites)
+{
+    struct Case {
+        const char* name;
+        std::string text;
+        std::vector<TextCall> cells;
+    };
+    const std::string minus(1, vcl::kMinusSign);
+    const Case cases[] = {
+        { "e to the x", "e^x", { { "e", 12, 20, 20 }, { "x", 22, 20, 8 } } },
+        { "e to the minus x, then a sign", "e^" + minus + "x+1",
+            { { "e", 12, 20, 20 }, { minus, 22, 20, 8 }, { "x", 27, 20, 8 }, { "+", 37, 20, 20 },
+                { "1", 47, 20, 20 } } },
+        { "a group's exponent ends at the blank", "(ch x)^12 =",
+            { { "(", 12, 20, 20 }, { "c", 17, 20, 20 }, { "h", 27, 20, 20 }, { " ", 37, 20, 20 },
+                { "x", 42, 20, 20 }, { ")", 52, 20, 20 }, { "1", 62, 20, 8 }, { "2", 70, 20, 8 },
+                { " ", 80, 20, 20 }, { "=", 85, 20, 20 } } },
+    };
+    for (const Case& c : cases) {
+        RecordingCanvas canvas;
+        canvas.Font()->SetHeight(20);
+        render::DrawRow(canvas, c.text, 1, 2, 20, 1);
+        EXPECT_EQ(canvas.texts, c.cells) << c.name;
+        EXPECT_EQ(canvas.Font()->Height(), 20) << c.name;
+    }
+}
+
 }  // namespace

@@ -13,11 +13,13 @@
 #include <memory>
 #include <string>
 
-// The derivation of the formula on show: each step's sentence and then its
-// formulas, drawn by the formula area's typesetter at twice its size and
-// broken for the window's width, and at the bottom the check of the formula
-// at an x the user types. The window's own texts go through Qt's
-// translations in the context "TDerivationForm".
+// The derivation of the formula on show, as a page of a textbook: a heading,
+// then each step's sentence, in a serif face with its formulas set in the
+// line, and the step's formulas set by the book typesetter on lines of their
+// own, broken for the window's width; at the bottom the check of the formula
+// at an x the user types. Ctrl++ and Ctrl+− scale the page, text and
+// formulas together. The window's own texts go through Qt's translations in
+// the context "TDerivationForm".
 class TDerivationForm : public vcl::TForm {
     Q_DECLARE_TR_FUNCTIONS(TDerivationForm)
 
@@ -30,6 +32,9 @@ public:
     vcl::TLabel* Label2;  // the check's line
     vcl::TPopupMenu* PopupMenu1;
     vcl::TMenuItem* CopyDerivation1;  // the whole derivation as text; Ctrl+C
+    vcl::TMenuItem* ZoomIn1;  // Ctrl++
+    vcl::TMenuItem* ZoomOut1;  // Ctrl+-
+    vcl::TMenuItem* ZoomReset1;  // Ctrl+0: back to the size it opens at
 
     // Shows the derivation of `function` of n·x (n = 0: nothing to derive).
     void ShowDerivation(const std::string& function, int n);
@@ -40,20 +45,32 @@ public:
     void Document1Resize(vcl::TObject* Sender);
     void Edit1Change(vcl::TObject* Sender);
     void CopyDerivation1Click(vcl::TObject* Sender);
+    void ZoomIn1Click(vcl::TObject* Sender);
+    void ZoomOut1Click(vcl::TObject* Sender);
+    void ZoomReset1Click(vcl::TObject* Sender);
 
-    // The formulas' size: twice the formula area's, as the enlarged view's scale 2.
-    static constexpr double kScale = 2;
+    // The formulas' sizes, times the formula area's, as the enlarged view's;
+    // it opens at twice the area's.
+    static constexpr double kScales[] = { 1, 1.5, 2, 3, 4, 6, 8 };
+    static constexpr int kOpeningStep = 2;
+    double Scale() const { return kScales[step_]; }
+    // The sentences' em to the formulas': their capitals stand about 0.7 of
+    // a formula's digits high; the formulas in a sentence are set at its em.
+    static constexpr double kTextToFormula = 0.7;
+    static constexpr char kTextFace[] = "Liberation Serif";
 
 private:
     void CreateControls();
     void WireEvents();
-    // Draws the steps anew for the document's width and screen.
+    // Sets the steps anew for the document's width and the scale.
     void Relayout();
+    void SetStep(int step);
 
     std::unique_ptr<vcl::TPopupMenu> popupMenu1_;  // PopupMenu1, which no control owns
     std::string function_;
     int n_ = 0;
     derivation::Derivation derivation_;
-    int laidOutWidth_ = -1;  // what the pictures were drawn for
-    double laidOutRatio_ = 0;
+    int step_ = kOpeningStep;
+    int laidOutWidth_ = -1;  // what the formulas were set for
+    int laidOutStep_ = -1;
 };

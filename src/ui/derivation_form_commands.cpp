@@ -2,10 +2,12 @@
 // The derivation's commands: the steps shown for a press, drawn anew for the
 // window's width, the check kept up with the x typed, the whole copied out.
 #include "derivation/numeric_check.h"
-#include "render/equation_layout.h"
+#include "mathset/equation.h"
+#include "mathset/paint.h"
 #include "ui/derivation_form.h"
 #include "vcl/controls/clipboard.h"
-#include "vcl/raster/bitmap_canvas.h"
+
+#include <memory>
 
 #include <algorithm>
 
@@ -20,6 +22,38 @@ constexpr int kEntryWidth = 140;
 constexpr int kLabelWidth = 32;
 constexpr int kCheckHeight = 40;
 constexpr int kBandHeight = kGap + kEntryHeight + kGap + kCheckHeight + kGap;
+
+// The blank round a formula on its own line, in its ems: room for its ink.
+constexpr double kFigureMargin = 0.2;
+// A formula in a sentence is never broken.
+constexpr double kUnbroken = 1e9;
+
+TDocumentFigure Figure(const mathset::MathFont& font, const derivation::Formula& formula,
+    double width, const mathset::SetOptions& options)
+{
+    auto layout = std::make_shared<const mathset::Layout>(
+        mathset::SetEquation(font, derivation::TypesetSides(formula), width, options));
+    return { layout->width, layout->height, layout->baseline,
+        [&font, layout](QPainter& painter) { mathset::Paint(painter, font, *layout); } };
+}
+
+// The sentence's words, and its formulas set at the text's em with no margin;
+// without the math font, the formulas' one-line text.
+std::vector<TDocumentRun> Runs(
+    const derivation::Sentence& sentence, const mathset::MathFont* font, double em)
+{
+    std::vector<TDocumentRun> runs;
+    for (const derivation::Phrase& phrase : sentence) {
+        if (phrase.formula.sides.empty())
+            runs.push_back({ phrase.words, {} });
+        else if (!font)
+            runs.push_back({ derivation::PlainText(phrase.formula), {} });
+        else
+            runs.push_back(
+                { "", Figure(*font, phrase.formula, kUnbroken, { .em = em, .margin = 0 }) });
+    }
+    return runs;
+}
 
 }  // namespace
 
@@ -56,32 +90,49 @@ void TDerivationForm::FormResize(TObject*)
 
 void TDerivationForm::Document1Resize(TObject*) { Relayout(); }
 
-// The pictures are drawn at the screen's resolution times the scale, so the
-// typesetter's glyphs are drawn at that size; the formulas are broken for the
-// document's width in the formula area's pixels.
+// The formulas are set for the document's width at the scale; the page's
+// blocks paint them at the screen's resolution.
 void TDerivationForm::Relayout()
 {
-    const int width = int(Document1->ContentWidth() / kScale);
-    const double ratio = Document1->ScreenRatio();
-    if (width == laidOutWidth_ && ratio == laidOutRatio_)
+    if (Document1->Width() == laidOutWidth_ && step_ == laidOutStep_)
         return;
-    laidOutWidth_ = width;
-    laidOutRatio_ = ratio;
+    laidOutWidth_ = Document1->Width();
+    laidOutStep_ = step_;
+    const double em = mathset::kFormulaEm * Scale();
+    const double textEm = kTextToFormula * em;
+    const mathset::MathFont* font = mathset::MathFont::Default();
     Document1->Clear();
-    Document1->AddParagraph(derivation_.heading);
+    Document1->SetTextFace(kTextFace, textEm);
+    const int width = Document1->FigureWidth();
+    Document1->AddHeading(derivation_.heading);
+    if (!font)
+        Document1->AddParagraph(mathset::MathFont::MissingMessage());
     for (const derivation::Step& step : derivation_.steps) {
-        Document1->AddParagraph(derivation::PlainText(step.sentence));
+        Document1->AddBreak();
+        Document1->AddParagraph(
+            Runs(step.sentence, font, textEm), derivation::PlainText(step.sentence));
         if (!step.row.empty())
             Document1->AddParagraph(step.row);
         for (const derivation::Formula& formula : step.formulas) {
-            const render::SetEquation set
-                = render::SetEquationFor(derivation::TypesetSides(formula), width);
-            TBitmapCanvas picture(set.width, set.height, kScale * ratio);
-            render::DrawSetEquation(picture, set, 0, 0);
-            Document1->AddPicture(picture, derivation::PlainText(formula));
+            if (font)
+                Document1->AddFigure(
+                    Figure(*font, formula, width, { .em = em, .margin = kFigureMargin }),
+                    derivation::PlainText(formula));
+            else
+                Document1->AddParagraph(derivation::PlainText(formula));
         }
     }
 }
+
+void TDerivationForm::SetStep(int step)
+{
+    step_ = std::clamp(step, 0, int(std::size(kScales)) - 1);
+    Relayout();
+}
+
+void TDerivationForm::ZoomIn1Click(TObject*) { SetStep(step_ + 1); }
+void TDerivationForm::ZoomOut1Click(TObject*) { SetStep(step_ - 1); }
+void TDerivationForm::ZoomReset1Click(TObject*) { SetStep(kOpeningStep); }
 
 void TDerivationForm::Edit1Change(TObject*)
 {

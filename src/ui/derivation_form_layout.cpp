@@ -36,6 +36,10 @@ void TDerivationForm::CreateControls()
     CopyDerivation1->SetCaption(tr("Копировать вывод").toStdString());
     CopyDerivation1->SetShortCut(TextToShortCut("Ctrl+C"));
     PopupMenu1->Add(CopyDerivation1);
+    PopupMenu1->AddSeparator();
+    ZoomIn1 = PopupMenu1->Add(tr("Крупнее").toStdString(), { "Ctrl++", "Ctrl+=", "Ctrl+Num++" });
+    ZoomOut1 = PopupMenu1->Add(tr("Мельче").toStdString(), { "Ctrl+-", "Ctrl+Num+-" });
+    ZoomReset1 = PopupMenu1->Add(tr("Обычный размер").toStdString(), { "Ctrl+0", "Ctrl+Num+0" });
     Document1->SetPopupMenu(PopupMenu1);
     SetActiveControl(Document1);
 }
@@ -46,4 +50,7 @@ void TDerivationForm::WireEvents()
     Document1->OnResize = Handler(this, &TDerivationForm::Document1Resize);
     Edit1->OnChange = Handler(this, &TDerivationForm::Edit1Change);
     CopyDerivation1->OnClick = Handler(this, &TDerivationForm::CopyDerivation1Click);
+    ZoomIn1->OnClick = Handler(this, &TDerivationForm::ZoomIn1Click);
+    ZoomOut1->OnClick = Handler(this, &TDerivationForm::ZoomOut1Click);
+    ZoomReset1->OnClick = Handler(this, &TDerivationForm::ZoomReset1Click);
 }

@@ -1,13 +1,12 @@
 // SPDX-License-Identifier: MIT
 #include "vcl/controls/document_view.h"
 
+#include "vcl/controls/document_blocks.h"
 #include "vcl/controls/menus.h"
-#include "vcl/raster/bitmap_canvas.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QContextMenuEvent>
-#include <QLabel>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QStyle>
@@ -19,7 +18,11 @@ namespace vcl {
 namespace {
 
 constexpr int kMargin = 12;
-constexpr int kSpacing = 6;
+// The space between blocks, and the wider one of a break, in ems of the text.
+constexpr double kSpacing = 0.3;
+constexpr double kBreak = 1.2;
+constexpr double kFigureIndent = 1;
+constexpr double kHeadingSize = 1.3;
 // A line of text's height, about: an arrow key's scroll.
 constexpr int kLineStep = 20;
 
@@ -30,7 +33,6 @@ public:
     {
         auto* layout = new QVBoxLayout(this);
         layout->setContentsMargins(kMargin, kMargin, kMargin, kMargin);
-        layout->setSpacing(kSpacing);
         layout->addStretch();
         setAutoFillBackground(true);
     }
@@ -66,7 +68,7 @@ QAccessibleInterface* DocumentPageAccessibleFactory(const QString&, QObject* obj
 {
     if (auto* page = dynamic_cast<DocumentPage*>(object))
         return new DocumentPageAccessible(page);
-    return nullptr;
+    return DocumentBlockAccessible(object);
 }
 
 }  // namespace
@@ -75,6 +77,13 @@ class DocumentViewWidget final : public QScrollArea {
 public:
     TDocumentView* owner = nullptr;
     DocumentPage* page = new DocumentPage;
+    QFont face;
+
+    void Add(QWidget* block, Qt::Alignment alignment = {})
+    {
+        QVBoxLayout* blocks = page->Blocks();
+        blocks->insertWidget(blocks->count() - 1, block, 0, alignment);
+    }
 
     DocumentViewWidget()
     {
@@ -138,42 +147,61 @@ void TDocumentView::Clear()
     QVBoxLayout* blocks = View().page->Blocks();
     // The stretch at the end stays.
     while (blocks->count() > 1) {
-        QLayoutItem* item = blocks->takeAt(0);
+        QLayoutItem* item = blocks->takeAt(0);  // a block, or a break's space
         delete item->widget();
         delete item;
     }
 }
 
+void TDocumentView::SetTextFace(const std::string& family, double pixels)
+{
+    QFont& face = View().face;
+    face.setFamilies({ QString::fromStdString(family) });
+    face.setStyleHint(QFont::Serif);
+    face.setPixelSize(std::max(1, int(std::lround(pixels))));
+    View().page->Blocks()->setSpacing(int(std::lround(kSpacing * pixels)));
+}
+
+double TDocumentView::TextSize() const { return View().face.pixelSize(); }
+
+void TDocumentView::AddHeading(const std::string& text)
+{
+    QFont bold = View().face;
+    bold.setBold(true);
+    bold.setPixelSize(int(std::lround(kHeadingSize * bold.pixelSize())));
+    View().Add(new DocumentParagraph({ TDocumentRun { text, {} } }, bold, text));
+}
+
 void TDocumentView::AddParagraph(const std::string& text)
 {
-    auto* label = new QLabel;
-    label->setTextFormat(Qt::PlainText);
-    label->setWordWrap(true);
-    label->setText(QString::fromStdString(text));
-    QVBoxLayout* blocks = View().page->Blocks();
-    blocks->insertWidget(blocks->count() - 1, label);
+    AddParagraph({ TDocumentRun { text, {} } }, text);
 }
 
-void TDocumentView::AddPicture(const TBitmapCanvas& picture, const std::string& reading)
+void TDocumentView::AddParagraph(const std::vector<TDocumentRun>& runs, const std::string& reading)
 {
-    auto* label = new QLabel;
-    QPixmap pixmap = QPixmap::fromImage(picture.Image());
-    pixmap.setDevicePixelRatio(ScreenRatio());
-    label->setPixmap(pixmap);
-    label->setAccessibleName(QString::fromStdString(reading));
-    QVBoxLayout* blocks = View().page->Blocks();
-    blocks->insertWidget(blocks->count() - 1, label, 0, Qt::AlignLeft);
+    View().Add(new DocumentParagraph(runs, View().face, reading));
 }
 
-int TDocumentView::ContentWidth() const
+void TDocumentView::AddFigure(const TDocumentFigure& figure, const std::string& reading)
+{
+    View().Add(new DocumentFigure(figure, FigureIndent(), reading), Qt::AlignLeft);
+}
+
+void TDocumentView::AddBreak()
+{
+    QVBoxLayout* blocks = View().page->Blocks();
+    blocks->insertSpacing(blocks->count() - 1, int(std::lround(kBreak * TextSize())));
+}
+
+int TDocumentView::FigureWidth() const
 {
     const int bar = View().style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, &View());
-    return std::max(Width() - bar - 2 * kMargin, 0);
+    return std::max(Width() - bar - 2 * kMargin - FigureIndent(), 0);
 }
 
-double TDocumentView::ScreenRatio() const { return View().devicePixelRatioF(); }
+int TDocumentView::FigureIndent() const { return int(std::lround(kFigureIndent * TextSize())); }
 
-int TDocumentView::BlockCount() const { return View().page->Blocks()->count() - 1; }
+double TDocumentView::ScreenRatio() const { return View().devicePixelRatioF(); }
 
 int TDocumentView::VerticalPosition() const { return View().verticalScrollBar()->value(); }
 
