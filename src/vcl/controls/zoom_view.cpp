@@ -42,11 +42,19 @@ public:
 protected:
     void paintEvent(QPaintEvent*) override
     {
+        const QImage& image = owner->Shown().Image();
         QPainter painter(viewport());
-        // Shown one to one on the screen's pixels, whatever the zoom.
-        QImage image = owner->Shown().Image();
-        image.setDevicePixelRatio(viewport()->devicePixelRatioF());
-        painter.drawImage(0, 0, image);
+        // White round the drawing, and the bitmap's pixels where the drawing
+        // is copied one to one onto the screen's, whatever the zoom (taken
+        // as they are, rather than copied to give them the viewport's ratio):
+        // a whole screen's bitmap copied costs more than the drawing.
+        const double ratio = viewport()->devicePixelRatioF();
+        const QRect inked = owner->inked_ & image.rect();
+        painter.fillRect(viewport()->rect(), Qt::white);
+        if (!inked.isEmpty())
+            painter.drawImage(
+                QRectF(QPointF(inked.topLeft()) / ratio, QSizeF(inked.size()) / ratio), image,
+                inked);
     }
     void resizeEvent(QResizeEvent* event) override
     {
@@ -207,6 +215,16 @@ int TZoomView::ShownTop() const
                                    : View().verticalScrollBar()->value();
 }
 
+QRect TZoomView::DrawingOnShown() const
+{
+    const double ratio = shown_->Ratio();
+    const auto device = [&](int v) { return int(std::floor(v * ratio)); };
+    const int left = ShownLeft();
+    const int top = ShownTop();
+    return QRect(QPoint(device(-left), device(-top)),
+        QPoint(device(drawingWidth_ - left) - 1, device(drawingHeight_ - top) - 1));
+}
+
 const TBitmapCanvas& TZoomView::Shown()
 {
     const QWidget* viewport = View().viewport();
@@ -215,9 +233,22 @@ const TBitmapCanvas& TZoomView::Shown()
     // viewport's last device pixels whatever the rounding.
     const int width = int(std::ceil(viewport->width() / zoom_)) + 1;
     const int height = int(std::ceil(viewport->height() / zoom_)) + 1;
-    if (stale_ || !shown_ || shown_->Width() != width || shown_->Height() != height
-        || shown_->Ratio() != std::max(ratio, 1.0)) {
-        shown_ = std::make_unique<TBitmapCanvas>(width, height, ratio);
+    const bool sized = shown_ && shown_->Width() == width && shown_->Height() == height
+        && shown_->Ratio() == std::max(ratio, 1.0);
+    if (stale_ || !sized) {
+        // The bitmap of the same size is kept and whitened again where the
+        // last drawing was: a new one of a full screen costs more than
+        // drawing the formula on it.
+        if (sized)
+            shown_->PaintWith([&](QPainter& painter) {
+                const double dpr = painter.device()->devicePixelRatioF();
+                painter.fillRect(
+                    QRectF(QPointF(inked_.topLeft()) / dpr, QSizeF(inked_.size()) / dpr),
+                    Qt::white);
+            });
+        else
+            shown_ = std::make_unique<TBitmapCanvas>(width, height, ratio);
+        inked_ = DrawingOnShown();
         stale_ = false;
         if (OnDraw)
             RunHandler([&] { OnDraw(this, *shown_, ShownLeft(), ShownTop()); });

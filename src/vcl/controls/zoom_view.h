@@ -4,6 +4,8 @@
 #include "vcl/controls/win_control.h"
 #include "vcl/graphics/canvas.h"
 
+#include <QRect>
+
 #include <functional>
 #include <memory>
 #include <string>
@@ -69,7 +71,12 @@ private:
     double zoom_ = 1;
     int drawingWidth_ = 0;
     int drawingHeight_ = 0;
+    // The device pixels of the bitmap that the drawing covers (all else in it
+    // is white), for the paint to copy only those.
+    QRect DrawingOnShown() const;
+
     std::unique_ptr<TBitmapCanvas> shown_;
+    QRect inked_;  // DrawingOnShown() when the bitmap was drawn
     bool stale_ = true;
 };
 
