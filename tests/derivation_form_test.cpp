@@ -110,14 +110,17 @@ protected:
 
     static bool Ink(QRgb pixel) { return qGray(pixel) < 128; }
 
-    // What the block shows, on the page's white.
+    // What the block shows in its window, scrolled to (a block drawn well
+    // alone may be drawn elsewhere in the window).
     static QImage Picture(QWidget* block)
     {
-        QImage image(block->size(), QImage::Format_RGB32);
-        image.fill(Qt::white);
-        QPainter painter(&image);
-        painter.drawPixmap(0, 0, block->grab());
-        return image;
+        for (QWidget* up = block->parentWidget(); up; up = up->parentWidget())
+            if (auto* area = qobject_cast<QScrollArea*>(up)) {
+                area->ensureWidgetVisible(block, 0, 0);
+                break;
+            }
+        const QPoint at = block->mapTo(block->window(), QPoint(0, 0));
+        return block->window()->grab().toImage().copy(QRect(at, block->size()));
     }
 
     // The box of the ink in `image` within the columns [from, to).

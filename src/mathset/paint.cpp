@@ -159,9 +159,11 @@ void Paint(QPainter& painter, const MathFont& font, const Layout& layout, QPoint
             const Mask& mask = MaskOf(font, glyph.index, deviceSize, across, down);
             QImage image = mask.image;
             image.setDevicePixelRatio(ratio);
+            // Where the painter's transform puts that device pixel: a widget's
+            // painter maps through its offset in the window, too.
             const QPoint topLeft = QPoint(x, y) + mask.offset;
-            painter.setTransform(QTransform());
-            painter.drawImage(QPointF(topLeft) / ratio, image);
+            painter.setTransform(base);
+            painter.drawImage(device.inverted().map(QPointF(topLeft)), image);
             continue;
         }
         // Outlines filled, as the SVG has them: the picture and its SVG are
