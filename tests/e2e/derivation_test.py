@@ -5,8 +5,8 @@ openbox. Opened by the formula area's menu item and by Ctrl+Shift+D (in the
 Russian layout too), its title, the whole derivation copied by Ctrl+C and
 read back with xclip, every formula line checked as an identity in x by a
 reader of its own and the last one against the main window's copy, the check
-following the x typed, the window following a new press, and at 200 % its
-glyphs drawn at the screen's resolution.
+following the x typed, the window following a new press, Ctrl++ and Ctrl+0
+sizing the page, and at 200 % its glyphs drawn at the screen's resolution.
 
     derivation_test.py --program build/kestrin2009 --artifacts build/e2e-artifacts \
                        --layout build/e2e-layout.json
@@ -131,6 +131,19 @@ class FormulaReader:
 
     def fail(self, why):
         raise ValueError("%s at %d of %r" % (why, self.at, self.text))
+
+
+def heading_height(image):
+    """The height of the heading's ink: the first band of rows with dark
+    pixels from the page's top, left of its scroll bar."""
+    rows = []
+    for y in range(min(image.height, 200)):
+        rows.append(any(sum(image.pixel(x, y)) < 3 * 128 for x in range(0, image.width - 40, 2)))
+    if True not in rows:
+        return 0
+    top = rows.index(True)
+    bottom = rows.index(False, top) if False in rows[top:] else len(rows)
+    return bottom - top
 
 
 def is_prose(line):
@@ -291,6 +304,21 @@ class DerivationAt100Percent(Derivation, unittest.TestCase):
         self.desktop.click(derivation, 200, 200)
         text = self.copied("ctrl+c")
         self.assertEqual(formula_lines(text)[-1], "ch(3x) = ch³x + 3·ch x·sh²x")
+        type(self).derivation = derivation
+
+    def test_06_ctrl_plus_enlarges_the_page_and_ctrl_0_brings_it_back(self):
+        """Ctrl++ takes the page from twice the formula area's size to three
+        times, the heading with it; Ctrl+0 shows the page as it opened."""
+        path = os.path.join(self.artifacts, "zoom.png")
+        opened = self.desktop.capture(self.derivation, path)
+        height = heading_height(opened)
+        self.assertGreater(height, 15)
+        self.keys("ctrl+plus")
+        larger = self.desktop.capture_until(
+            self.derivation, path, lambda image: heading_height(image) > height)
+        self.assertAlmostEqual(heading_height(larger), height * 1.5, delta=3)
+        self.keys("ctrl+0")
+        self.desktop.capture_until(self.derivation, path, lambda image: image.rgb == opened.rgb)
 
 
 class DerivationAt200Percent(Derivation, unittest.TestCase):
