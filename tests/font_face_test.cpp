@@ -96,7 +96,8 @@ TEST(FontFace, TheFacesInUseKeepTheirPixelSizeAndBaseline)
             << "pixel sizes measured in Arial's metrics; this desktop draws in another face";
     for (const Row& row : rows) {
         SCOPED_TRACE(testing::Message() << "height " << row.height << " style " << int(row.style));
-        const FontFace& face = ResolveFontFace(MakeFont(row.height, row.style));
+        const TFont font = MakeFont(row.height, row.style);
+        const FontFace& face = ResolveFontFace(font);
         const QString family = QFontInfo(face.font).family();
         EXPECT_TRUE(family == QLatin1String("Liberation Sans") || family == QLatin1String("Arial"))
             << family.toStdString();

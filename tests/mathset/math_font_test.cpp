@@ -25,8 +25,12 @@ TEST(MathFont, LoadsTheMathFontsConstantsAndRefusesAFontWithoutThem)
     EXPECT_GT(c.fractionNumeratorGapMin, 0);
     EXPECT_GT(c.fractionDenominatorGapMin, 0);
 
-    const mathset::MathFont text(
-        "/usr/share/fonts/truetype/liberation2/LiberationSans-Regular.ttf");
+    // Liberation Sans 2, fonts-liberation2's on Debian 12, fonts-liberation's
+    // from Debian 13 on.
+    const char* liberation = "/usr/share/fonts/truetype/liberation2/LiberationSans-Regular.ttf";
+    if (!QFile::exists(liberation))
+        liberation = "/usr/share/fonts/truetype/liberation/LiberationSans-Regular.ttf";
+    const mathset::MathFont text(liberation);
     EXPECT_FALSE(text.Loaded());
     EXPECT_NE(text.Error().find("no MATH table"), std::string::npos) << text.Error();
     const mathset::MathFont none("/nonexistent/font.otf");

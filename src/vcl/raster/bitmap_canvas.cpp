@@ -149,7 +149,10 @@ void TBitmapCanvas::DrawCells(int x, int y, const std::string& text)
 // Without a solid brush only the glyphs are drawn, over what lies beneath.
 void TBitmapCanvas::DrawTransparentText(int x, int y, const std::string& text)
 {
-    const FontFace& face = ResolveFontFace(cells_.DeviceFont(*Font()));
+    // The font named: GCC 14 and later warn of a reference returned by a
+    // call given a temporary, though this one is into the cache of faces.
+    const TFont deviceFont = cells_.DeviceFont(*Font());
+    const FontFace& face = ResolveFontFace(deviceFont);
     // Drawn on a view of the same pixels without the device pixel ratio, so
     // that the painter works in device pixels.
     QImage device(reinterpret_cast<uchar*>(Bits()), image_.width(), image_.height(),
