@@ -57,7 +57,9 @@ public:
     // The sentences' em to the formulas': their capitals stand about 0.7 of
     // a formula's digits high; the formulas in a sentence are set at its em.
     static constexpr double kTextToFormula = 0.7;
-    static constexpr char kTextFace[] = "Liberation Serif";
+    // Liberation Serif (Debian's fonts-liberation2), or on Windows Times New
+    // Roman, of the same metrics.
+    static constexpr const char* kTextFaces[] = { "Liberation Serif", "Times New Roman" };
 
 private:
     void CreateControls();

@@ -102,7 +102,7 @@ void TDerivationForm::Relayout()
     const double textEm = kTextToFormula * em;
     const mathset::MathFont* font = mathset::MathFont::Default();
     Document1->Clear();
-    Document1->SetTextFace(kTextFace, textEm);
+    Document1->SetTextFace({ std::begin(kTextFaces), std::end(kTextFaces) }, textEm);
     const int width = Document1->FigureWidth();
     Document1->AddHeading(derivation_.heading);
     if (!font)

@@ -153,10 +153,13 @@ void TDocumentView::Clear()
     }
 }
 
-void TDocumentView::SetTextFace(const std::string& family, double pixels)
+void TDocumentView::SetTextFace(const std::vector<std::string>& families, double pixels)
 {
     QFont& face = View().face;
-    face.setFamilies({ QString::fromStdString(family) });
+    QStringList names;
+    for (const std::string& family : families)
+        names << QString::fromStdString(family);
+    face.setFamilies(names);
     face.setStyleHint(QFont::Serif);
     face.setPixelSize(std::max(1, int(std::lround(pixels))));
     View().page->Blocks()->setSpacing(int(std::lround(kSpacing * pixels)));

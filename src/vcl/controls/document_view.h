@@ -43,9 +43,10 @@ public:
     explicit TDocumentView(ControlParent* parent);
     ~TDocumentView() override;
 
-    // The face of the blocks added from now on, characters `pixels` high
-    // (its em, in layout pixels); the space between blocks follows it.
-    void SetTextFace(const std::string& family, double pixels);
+    // The face of the blocks added from now on, the first of `families`
+    // installed, characters `pixels` high (its em, in layout pixels); the
+    // space between blocks follows it.
+    void SetTextFace(const std::vector<std::string>& families, double pixels);
     double TextSize() const;
 
     // Empties the document; the scroll position is kept for what comes next.
