@@ -161,6 +161,33 @@ if(program_has_harfbuzz)
     "package ${harfbuzz_source}, from which it was built\n"
     "(apt-get source harfbuzz=${harfbuzz_version}).\n\n")
 endif()
+# libzip (tools/windows/build-libzip, from Debian's libzip source of the
+# host's libzip-dev version) and zlib (Debian's libz-mingw-w64-dev), static
+# libraries, are inside the program where it links libzip.
+kestrin_links(kestrin2009 libzip::zip program_has_libzip)
+set(libzip_notices "")
+if(program_has_libzip)
+  foreach(package libzip-dev libz-mingw-w64-dev)
+    execute_process(COMMAND dpkg-query -W "-f=\${source:Package} \${source:Version}" ${package}
+      OUTPUT_VARIABLE source OUTPUT_STRIP_TRAILING_WHITESPACE RESULT_VARIABLE failed ERROR_QUIET)
+    if(failed OR source STREQUAL "")
+      message(FATAL_ERROR "${package} is not installed: its source package is unknown")
+    endif()
+    string(REGEX REPLACE ".* " "" version_${package} "${source}")
+    string(REGEX REPLACE "[+~-].*" "" upstream_${package} "${version_${package}}")
+    string(REPLACE " " ", version " source_${package} "${source}")
+  endforeach()
+  kestrin_ship_notice(/usr/share/doc/libzip-dev/copyright libzip.txt)
+  kestrin_ship_notice(/usr/share/doc/libz-mingw-w64-dev/copyright zlib.txt)
+  string(CONCAT libzip_notices
+    "kestrin2009.exe: libzip ${upstream_libzip-dev} is linked into the program (a static\n"
+    "library), under the 3-clause BSD licence (licenses/libzip.txt). Source: Debian's\n"
+    "source package ${source_libzip-dev}, from which it was built\n"
+    "(apt-get source libzip=${version_libzip-dev}).\n\n"
+    "kestrin2009.exe: zlib ${upstream_libz-mingw-w64-dev} is linked into the program (a\n"
+    "static library), under the zlib licence (licenses/zlib.txt). Source: Debian's source\n"
+    "package ${source_libz-mingw-w64-dev} (the binary package libz-mingw-w64-dev).\n\n")
+endif()
 string(CONCAT notices
   "Kestrin2009 is under the licence in LICENSE.txt. It is shipped with these\n"
   "components of others, each under its own licence; the texts are in licenses/.\n\n"
@@ -176,6 +203,7 @@ string(CONCAT notices
   "licenses/${qm_notice}.txt lists. Source: Debian's source package ${qm_source}.\n\n"
   "${runtime_notices}"
   "${harfbuzz_notices}"
+  "${libzip_notices}"
   "fonts/${KESTRIN_MATH_FONT_NAME}: the font TeX Gyre Termes Math by B. Jackowski,\n"
   "P. Strzelczyk and P. Pianowski, unmodified, under the GUST Font License\n"
   "(licenses/GUST-FONT-LICENSE.txt, an instance of the LaTeX Project Public License\n"

@@ -105,6 +105,10 @@ class DebianPackage(unittest.TestCase):
             self.assertIn(package, depends)
         # Qt's translations only put the entry's context menu into Russian.
         self.assertNotIn("qt6-translations-l10n", depends)
+        # The formula package is zipped by libzip, not by Qt's private zip
+        # writer, which would tie the package to one Qt upload.
+        self.assertIn("libzip4", depends)
+        self.assertNotIn("qt6-base-private-abi", depends)
         self.assertEqual(names(run("dpkg-deb", "-f", self.deb, "Recommends")),
                          {"qt6-wayland", "qt6-translations-l10n"})
 

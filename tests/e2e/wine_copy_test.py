@@ -5,7 +5,8 @@ the build's own that uses only the Win32 clipboard calls
 (tests/e2e/clipboard_formats.cpp): the MathML item under the registered
 names Windows programs look for, "MathML Presentation", "MathML" and
 LibreOffice's two, no name of Qt's own making; the picture as a bitmap
-(CF_DIB) and as "PNG", a PNG tagged 96 dots an inch.
+(CF_DIB) and as "PNG", a PNG tagged 96 dots an inch; LibreOffice's formula
+package a zip that Python's zip reader reads.
 
     wine_copy_test.py --program build-windows/kestrin2009-wine \\
                       --reader build-windows/clipboard-formats-wine \\
@@ -15,10 +16,12 @@ LibreOffice's two, no name of Qt's own making; the picture as a bitmap
 clipboard_formats.exe in one Wine prefix (tools/windows-test writes them).
 """
 import argparse
+import io
 import os
 import subprocess
 import sys
 import unittest
+import zipfile
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
@@ -76,6 +79,21 @@ class WineCopies(unittest.TestCase):
         png = self.read("PNG")
         self.assertTrue(png and png.startswith(PNG_SIGNATURE), (png or b"")[:8])
         self.assertEqual(tuple(round(v) for v in png_resolution(png)), (96, 96))
+
+    def test_03_the_formula_package_is_a_zip_another_reader_reads(self):
+        """LibreOffice's embed source, zipped by the Windows build's libzip,
+        read by Python's zip reader: the stored media type first, the
+        MathML the "MathML" format holds as its content."""
+        self.copy("CopyMathML1")
+        mathml = self.read("MathML")
+        package = zipfile.ZipFile(io.BytesIO(self.read("Star Embed Source (XML)") or b""))
+        self.assertIsNone(package.testzip())
+        first = package.infolist()[0]
+        self.assertEqual((first.filename, first.compress_type), ("mimetype", zipfile.ZIP_STORED))
+        self.assertEqual(package.read("mimetype"), b"application/vnd.oasis.opendocument.formula")
+        self.assertEqual(package.getinfo("content.xml").compress_type, zipfile.ZIP_DEFLATED)
+        self.assertTrue(mathml and mathml.rstrip(b"\0").startswith(b"<math"), (mathml or b"")[:20])
+        self.assertIn(mathml.rstrip(b"\0"), package.read("content.xml"))
 
 
 def main():

@@ -69,8 +69,8 @@ def carries_the_notices(test, files):
     """Beside the program's own licence ({name: bytes}, names relative to the
     program's folder): the licence texts of what it ships, and a notice that
     names every shipped DLL, the translation and the font, refers only to texts
-    that are there, and says which Debian source Qt, and HarfBuzz where the
-    program holds it, were built from."""
+    that are there, and says which Debian source Qt, and HarfBuzz and libzip
+    (with zlib) where the program holds them, were built from."""
     for name, line in LICENCE_TEXTS.items():
         test.assertIn(name, files)
         test.assertIn(line, files[name].decode("utf-8"), name)
@@ -91,6 +91,16 @@ def carries_the_notices(test, files):
         test.assertIn("Upstream-Name: HarfBuzz", files["licenses/harfbuzz.txt"].decode("utf-8"))
     else:
         test.assertNotIn("HarfBuzz", notice)
+    # libzip and zlib, linked into the program, leave their messages in it.
+    if b"Not a zip archive" in files["kestrin2009.exe"]:
+        libzip = subprocess.run(["dpkg-query", "-W", "-f=${source:Version}", "libzip-dev"],
+                                check=True, capture_output=True, text=True).stdout
+        test.assertIn("apt-get source libzip=" + libzip, notice)
+        test.assertIn("Dieter Baron", files["licenses/libzip.txt"].decode("utf-8"))
+        test.assertIn(b"Jean-loup Gailly", files["kestrin2009.exe"])
+        test.assertIn("Upstream-Name: zlib", files["licenses/zlib.txt"].decode("utf-8"))
+    else:
+        test.assertNotIn("libzip", notice)
 
 
 def folder_files(folder):
