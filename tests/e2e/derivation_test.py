@@ -296,10 +296,14 @@ class DerivationAt100Percent(Derivation, unittest.TestCase):
         self.assertNotRegex(line, "inf|nan")
 
     def test_05_a_new_press_updates_the_open_derivation(self):
+        # test_03's window, open: without it there is nothing to wait for.
+        opened = self.derivation
+        self.assertTrue(self.desktop.run("xdotool", "search", "--onlyvisible", "--name", "вывод",
+                                         check=False), "the derivation is not open")
         self.desktop.run("xdotool", "windowactivate", "--sync", self.window)
         self.press("Button1", "3")
         derivation = self.derivation_window("ch(3x)")
-        self.assertEqual(int(derivation), int(self.derivation))
+        self.assertEqual(int(derivation), int(opened))
         self.desktop.run("xdotool", "windowactivate", "--sync", derivation)
         self.desktop.click(derivation, 200, 200)
         text = self.copied("ctrl+c")

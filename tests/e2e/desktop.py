@@ -50,6 +50,12 @@ LOCALE = {"LANG": "C.UTF-8", "LC_ALL": "C.UTF-8", "LANGUAGE": ""}
 os.environ.update(LOCALE)
 
 
+# xdotool's commands that send input or move the focus; before each the
+# program's windows are noted, so that a wait after it knows what it showed.
+INPUT_COMMANDS = {"key", "keydown", "keyup", "type", "click", "mousedown", "mouseup",
+                  "windowactivate", "windowfocus"}
+
+
 class Rect(collections.namedtuple("Rect", "left top width height")):
     """A control's bounds in the window's client area (the window's own are
     its outer bounds on the screen)."""
@@ -116,6 +122,8 @@ class Desktop:
         self._xvfb = None
         self._wm = None
         self._popups = set()  # windows known to be menus
+        self._before = None  # the program's windows before the last input (_note_input)
+        self._aimed = None  # the window the last xdotool command aimed at
         self._runtime = tempfile.mkdtemp(prefix="kestrin-e2e-")  # Qt wants it private (0700)
 
     def __enter__(self):
@@ -162,6 +170,8 @@ class Desktop:
         return env
 
     def run(self, *args, check=True):
+        if args[:1] == ("xdotool",):
+            self._note_input(args)
         result = subprocess.run(args, env=self.env(), capture_output=True, text=True,
                                 timeout=PATIENCE)
         if check and result.returncode != 0:
@@ -254,47 +264,65 @@ class Desktop:
     # --- driving the program as a person would -------------------------------
     def find_window(self, name, seconds=None, program=None):
         """The first window on show whose title matches the pattern name.
-        Fails at once when the program shows another of its windows instead
-        (a key or an item that opened the wrong one): maps a window it did not
-        show when the wait began, or brings another of its windows to the
-        front, under a title that does not match."""
+        After input (a key, a click), fails at once when the program shows
+        another of its windows instead (the key or the item opened the wrong
+        one), under a title that does not match: a window it did not show
+        before that input, or one of its windows brought to the front that the
+        input was not aimed at. (Windows the program opens of itself, as at
+        its start, are only waited for.)"""
         pattern = re.compile(name)
-        before = set(self.program_windows())
-        active_before = self.active_window()
+        before, self._before = self._before, None
 
         def search():
             out = self.run("xdotool", "search", "--onlyvisible", "--name", name, check=False)
             if out:
                 return out.split()[0]
-            active = self.active_window()
-            for window, title in self.program_windows().items():
-                new = window not in before or (window == active and active != active_before)
-                if new and not pattern.search(title):
-                    raise AssertionError("gave up waiting for a window named %s: the program "
-                                         "showed %r (window %s) instead" % (name, title, window))
+            if before is None:
+                return None
+            shown, active = self._windows_now()
+            brought = active if active not in (before[1], self._aimed) else None
+            for window in shown:
+                if window not in before[0] or window == brought:
+                    title = self._query("getwindowname", window)
+                    if not pattern.search(title):
+                        raise AssertionError("gave up waiting for a window named %s: the program"
+                                             " showed %r (window %s) instead"
+                                             % (name, title, window))
             return None
         return self.wait_for(search, seconds, "a window named " + name, program=program)
 
-    def program_windows(self):
-        """The program's own windows on show, by id, with their titles: every
-        mapped window of class kestrin2009 but its menus (which the window
-        manager never sees: override-redirect)."""
-        out = self.run("xdotool", "search", "--onlyvisible", "--class", "^kestrin2009$",
-                       check=False)
-        windows = {}
-        for window in out.split():
+    def _note_input(self, args):
+        """Before input is sent (a key, a click, a window activated), notes
+        the program's windows and the active one; and notes the window any
+        xdotool command aims at (--window, windowactivate)."""
+        words = [word for word in args[1:] if not word.startswith("--") or word == "--window"]
+        for i, word in enumerate(words[:-1]):
+            if word in ("--window", "windowactivate", "windowfocus"):
+                self._aimed = words[i + 1]
+        if INPUT_COMMANDS & set(words):
+            self._before = self._windows_now()
+
+    def _windows_now(self):
+        """The program's windows on show, but its menus (which the window
+        manager never sees: override-redirect), and the active window."""
+        shown = set()
+        for window in self._query("search", "--onlyvisible", "--class", "^kestrin2009$").split():
             if window not in self._popups:
-                info = self.run("xwininfo", "-id", window, check=False)
-                if "Override Redirect State: yes" in info:
+                if "Override Redirect State: yes" in self._query_tool("xwininfo", "-id", window):
                     self._popups.add(window)
                     continue
-                windows[window] = self.run("xdotool", "getwindowname", window, check=False)
-        return windows
+                shown.add(window)
+        active = self._query("getactivewindow")
+        return shown, (active if active.isdigit() else None)
 
-    def active_window(self):
-        """The window the window manager says is active; None without one."""
-        out = self.run("xdotool", "getactivewindow", check=False)
-        return out if out.isdigit() else None
+    def _query(self, *args):
+        return self._query_tool("xdotool", *args)
+
+    def _query_tool(self, *args):
+        """A question to the display that sends nothing: its answer, empty if none."""
+        result = subprocess.run(args, env=self.env(), capture_output=True, text=True,
+                                timeout=PATIENCE)
+        return result.stdout.strip() if result.returncode == 0 else ""
 
     def wait_for_the_buttons_up(self):
         """Returns once the server has seen every button sent go up. A window

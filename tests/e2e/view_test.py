@@ -219,9 +219,10 @@ class EnlargedView(unittest.TestCase):
         self.assertEqual(box[3] - box[1], self.fitted_height)
 
     def test_05_a_press_in_the_main_window_shows_in_the_view_th2_on_one_line_each(self):
+        opened = self.view_window  # test_03's view: without it there is nothing to wait for
         self.press("Button3", 2)
         view = self.view("th(2x)")
-        self.assertEqual(view, self.view_window)
+        self.assertEqual(view, opened)
         # Raised, so that the main window covers none of it in the screenshot.
         self.desktop.run("xdotool", "windowactivate", "--sync", view)
         image = self.settled_shot(view, "th2")
