@@ -4,7 +4,7 @@
 // pixels to a layout pixel, beside the fill of a bitmap of its size (the
 // least any picture of it costs); and, apart, the PNG encoding Qt's clipboard
 // does when a program asks for the picture.
-#include "engine/expansion.h"
+#include "engine/shown_formula.h"
 #include "notation/formula_notation.h"
 #include "ui/form1_areas.h"
 #include "ui/formula_picture.h"
@@ -17,14 +17,13 @@
 
 namespace {
 
-using Notation = std::string (*)(const notation::Formula&);
+using Notation = std::string (*)(const engine::ShownFormula&);
 
 void BM_TextForm(benchmark::State& state, Notation write, bool fraction)
 {
-    const std::string line = fraction ? engine::ThNumerator(20) : engine::ChExpansion(20);
-    const std::string denominator = fraction ? engine::ThDenominator(20) : "";
-    const notation::Formula formula { fraction ? "th" : "ch", 20, line, denominator, fraction,
-        "пусто" };
+    engine::ShownFormula formula = engine::Expand(
+        fraction ? engine::Function::Th : engine::Function::Ch, 20, engine::kRussianNaming);
+    formula.blank = "пусто";
     for (auto _ : state)
         benchmark::DoNotOptimize(write(formula));
 }
@@ -38,7 +37,7 @@ BENCHMARK_CAPTURE(BM_TextForm, MathMLOfTh20, notation::MathML, true);
 std::unique_ptr<vcl::TBitmapCanvas> PictureOfCh20(double ratio)
 {
     return DrawCopiedPicture(
-        { "ch", 20, engine::ChExpansion(20), "", false }, kOneLine, ratio, ratio)
+        engine::Expand(engine::Function::Ch, 20, engine::kRussianNaming), kOneLine, ratio, ratio)
         .bitmap;
 }
 

@@ -7,12 +7,12 @@
 static void BM_AllSixTextsForTwenty(benchmark::State& state)
 {
     for (auto _ : state) {
-        benchmark::DoNotOptimize(engine::ChExpansion(20));
-        benchmark::DoNotOptimize(engine::ShExpansion(20));
-        benchmark::DoNotOptimize(engine::ThNumerator(20));
-        benchmark::DoNotOptimize(engine::ThDenominator(20));
-        benchmark::DoNotOptimize(engine::CthNumerator(20));
-        benchmark::DoNotOptimize(engine::CthDenominator(20));
+        benchmark::DoNotOptimize(engine::ChExpansion(20, engine::kRussianNaming));
+        benchmark::DoNotOptimize(engine::ShExpansion(20, engine::kRussianNaming));
+        benchmark::DoNotOptimize(engine::ThNumerator(20, engine::kRussianNaming));
+        benchmark::DoNotOptimize(engine::ThDenominator(20, engine::kRussianNaming));
+        benchmark::DoNotOptimize(engine::CthNumerator(20, engine::kRussianNaming));
+        benchmark::DoNotOptimize(engine::CthDenominator(20, engine::kRussianNaming));
     }
 }
 BENCHMARK(BM_AllSixTextsForTwenty);

@@ -18,7 +18,7 @@ vcl::TBitmapCanvas& FormulaArea()
 
 void BM_DrawLineChOfTwenty(benchmark::State& state)
 {
-    const std::string text = engine::ChExpansion(20);
+    const std::string text = engine::ChExpansion(20, engine::kRussianNaming);
     render::DrawLine(FormulaArea(), text, 0);
     for (auto _ : state)
         render::DrawLine(FormulaArea(), text, 0);
@@ -27,8 +27,8 @@ BENCHMARK(BM_DrawLineChOfTwenty);
 
 void BM_DrawFractionThOfTwenty(benchmark::State& state)
 {
-    const std::string numerator = engine::ThNumerator(20);
-    const std::string denominator = engine::ThDenominator(20);
+    const std::string numerator = engine::ThNumerator(20, engine::kRussianNaming);
+    const std::string denominator = engine::ThDenominator(20, engine::kRussianNaming);
     render::DrawFraction(FormulaArea(), numerator, denominator, 0);
     for (auto _ : state)
         render::DrawFraction(FormulaArea(), numerator, denominator, 0);
@@ -38,7 +38,7 @@ BENCHMARK(BM_DrawFractionThOfTwenty);
 // Dragging the thumb from end to end over the longest text.
 void BM_PanSweepChOfTwenty(benchmark::State& state)
 {
-    const std::string text = engine::ChExpansion(20);
+    const std::string text = engine::ChExpansion(20, engine::kRussianNaming);
     render::DrawLine(FormulaArea(), text, 0);
     for (auto _ : state)
         for (int position = 0; position <= 100; ++position)

@@ -138,9 +138,10 @@ void BM_PressFloor(benchmark::State& state, bool fraction, double ratio)
     MemoryFloor floor(ratio);
     const auto copies = floor.Plan([fraction](vcl::TCanvas& canvas) {
         if (fraction)
-            render::DrawFraction(canvas, engine::ThNumerator(20), engine::ThDenominator(20), 0);
+            render::DrawFraction(canvas, engine::ThNumerator(20, engine::kRussianNaming),
+                engine::ThDenominator(20, engine::kRussianNaming), 0);
         else
-            render::DrawLine(canvas, engine::ChExpansion(20), 0);
+            render::DrawLine(canvas, engine::ChExpansion(20, engine::kRussianNaming), 0);
     });
     for (auto _ : state)
         floor.Run(copies);
@@ -171,7 +172,7 @@ BENCHMARK_CAPTURE(BM_ScrollStepChOfTwenty, At2x, 2.0);
 void BM_ScrollStepFloor(benchmark::State& state, double ratio)
 {
     MemoryFloor floor(ratio);
-    const std::string text = engine::ChExpansion(20);
+    const std::string text = engine::ChExpansion(20, engine::kRussianNaming);
     std::vector<MemoryFloor::Drawing> steps;
     for (int position = 0; position <= 100; ++position)
         steps.push_back(

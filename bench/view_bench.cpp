@@ -3,7 +3,7 @@
 // 1920 x 1080 view and the part on show drawn, at scales 1, 4 and 8, against
 // a yardstick of the same bitmap filled and the same characters drawn by one
 // QPainter::drawText at the same pixel size.
-#include "engine/expansion.h"
+#include "engine/shown_formula.h"
 #include "render/shown_formula.h"
 #include "ui/formula_picture.h"
 #include "vcl/graphics/font.h"
@@ -22,17 +22,16 @@ namespace {
 constexpr int kViewWidth = 1920;
 constexpr int kViewHeight = 1080;
 
-render::ShownFormula Formula(bool fraction)
+engine::ShownFormula Formula(bool fraction)
 {
-    return fraction ? render::ShownFormula { "th", 20, engine::ThNumerator(20),
-        engine::ThDenominator(20), true }
-                    : render::ShownFormula { "ch", 20, engine::ChExpansion(20), "", false };
+    return engine::Expand(
+        fraction ? engine::Function::Th : engine::Function::Ch, 20, engine::kRussianNaming);
 }
 
 // What the view does at a step: the formula set for the view's width at the
 // scale, and the part on show (from the top, centred across) drawn on a new
 // white bitmap of the view's device pixels.
-void ZoomStep(const render::ShownFormula& formula, double scale)
+void ZoomStep(const engine::ShownFormula& formula, double scale)
 {
     const int width = int(kViewWidth / scale);
     const int height = int(kViewHeight / scale);
@@ -47,7 +46,7 @@ void ZoomStep(const render::ShownFormula& formula, double scale)
 
 void BM_ZoomStep(benchmark::State& state, bool fraction, double scale)
 {
-    const render::ShownFormula formula = Formula(fraction);
+    const engine::ShownFormula formula = Formula(fraction);
     ZoomStep(formula, scale);  // the character cells of this scale prepared
     for (auto _ : state)
         ZoomStep(formula, scale);
@@ -58,9 +57,8 @@ void BM_ZoomStep(benchmark::State& state, bool fraction, double scale)
 // wrapped anywhere, in the face of the cells 20 pixels high at the scale.
 void BM_FillAndDrawText(benchmark::State& state, bool fraction, double scale)
 {
-    const render::ShownFormula formula = Formula(fraction);
-    std::string characters
-        = render::LeftSide(formula.function, formula.n) + " =" + formula.line + formula.denominator;
+    const engine::ShownFormula formula = Formula(fraction);
+    std::string characters = render::LeftSide(formula) + " =" + formula.line + formula.denominator;
     std::erase(characters, '^');
     std::replace(characters.begin(), characters.end(), '*', '.');
     const QString text = QString::fromLatin1(characters.data(), qsizetype(characters.size()));

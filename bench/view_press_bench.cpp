@@ -67,9 +67,9 @@ void BM_PressToViewPixels(benchmark::State& state, double scale)
 // The characters the view shows of function(20x), as one text.
 QString Characters(bool fraction)
 {
-    std::string text = fraction
-        ? "th(20x) = " + engine::ThNumerator(20) + " / " + engine::ThDenominator(20)
-        : "ch(20x) = " + engine::ChExpansion(20);
+    std::string text = fraction ? "th(20x) = " + engine::ThNumerator(20, engine::kRussianNaming)
+            + " / " + engine::ThDenominator(20, engine::kRussianNaming)
+                                : "ch(20x) = " + engine::ChExpansion(20, engine::kRussianNaming);
     std::erase(text, '^');
     std::erase(text, '*');
     return QString::fromStdString(text);

@@ -4,7 +4,7 @@
 // after each button, the scroll bar's value.
 #include "form_fixture.h"
 
-#include "engine/expansion.h"
+#include "engine/shown_formula.h"
 #include "speech/spoken_formula.h"
 #include "vcl/forms/form_accessible.h"
 
@@ -166,14 +166,13 @@ TEST_F(AccessibleTreeTest, TheFormulaIsSpokenWholeAfterEveryButton)
 {
     struct Button {
         const char* caption;
-        std::string (*line)(int);
-        std::string (*denominator)(int);
+        engine::Function function;
     };
     const Button buttons[] = {
-        { "ch", engine::ChExpansion, nullptr },
-        { "sh", engine::ShExpansion, nullptr },
-        { "th", engine::ThNumerator, engine::ThDenominator },
-        { "cth", engine::CthNumerator, engine::CthDenominator },
+        { "ch", engine::Function::Ch },
+        { "sh", engine::Function::Sh },
+        { "th", engine::Function::Th },
+        { "cth", engine::Function::Cth },
     };
     Show();
     QAccessibleInterface* formula = Formula();
@@ -190,9 +189,9 @@ TEST_F(AccessibleTreeTest, TheFormulaIsSpokenWholeAfterEveryButton)
             Form1->Edit1->SetText(n == 0 ? "" : std::to_string(n));
             Form1->ScrollBar1->SetPosition(position = (position + 37) % 101);  // any pan
             Press(b.caption);
-            const std::string spoken = b.denominator
-                ? speech::SpokenFraction(b.caption, n, b.line(n), b.denominator(n), "пусто")
-                : speech::SpokenLine(b.caption, n, b.line(n), "пусто");
+            engine::ShownFormula shown = engine::Expand(b.function, n, engine::kRussianNaming);
+            shown.blank = "пусто";
+            const std::string spoken = speech::SpokenFormula(shown);
             EXPECT_EQ(formula->text(QAccessible::Description).toStdString(), spoken);
         }
     }

@@ -222,9 +222,9 @@ TEST_P(Ratio, PressesDrawAsThePlainCanvasDoes)
         for (int position : { 0, 1, 2, 50, 100 }) {
             for (vcl::TCanvas* c :
                 { static_cast<vcl::TCanvas*>(&canvas), static_cast<vcl::TCanvas*>(&reference) }) {
-                render::DrawLine(*c, engine::ChExpansion(n), position);
-                render::DrawFraction(
-                    *c, engine::ThNumerator(n), engine::ThDenominator(n), position);
+                render::DrawLine(*c, engine::ChExpansion(n, engine::kRussianNaming), position);
+                render::DrawFraction(*c, engine::ThNumerator(n, engine::kRussianNaming),
+                    engine::ThDenominator(n, engine::kRussianNaming), position);
             }
             ASSERT_EQ(canvas.Image(), reference.Image()) << "n " << n << ", position " << position;
         }

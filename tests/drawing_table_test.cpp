@@ -21,15 +21,15 @@ void Press(vcl::TCanvas& canvas, Button button, int n, int position)
 {
     switch (button) {
     case Button::Ch:
-        return render::DrawLine(canvas, engine::ChExpansion(n), position);
+        return render::DrawLine(canvas, engine::ChExpansion(n, engine::kRussianNaming), position);
     case Button::Sh:
-        return render::DrawLine(canvas, engine::ShExpansion(n), position);
+        return render::DrawLine(canvas, engine::ShExpansion(n, engine::kRussianNaming), position);
     case Button::Th:
-        return render::DrawFraction(
-            canvas, engine::ThNumerator(n), engine::ThDenominator(n), position);
+        return render::DrawFraction(canvas, engine::ThNumerator(n, engine::kRussianNaming),
+            engine::ThDenominator(n, engine::kRussianNaming), position);
     case Button::Cth:
-        return render::DrawFraction(
-            canvas, engine::CthNumerator(n), engine::CthDenominator(n), position);
+        return render::DrawFraction(canvas, engine::CthNumerator(n, engine::kRussianNaming),
+            engine::CthDenominator(n, engine::kRussianNaming), position);
     }
 }
 

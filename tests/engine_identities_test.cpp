@@ -120,15 +120,15 @@ TEST(ExpansionIdentities, EveryTextEvaluatesToItsFunction)
             const long double nx = n * x;
             const std::string at = "n=" + std::to_string(n) + " x=" + std::to_string(double(x));
             try {
-                ExpectRelativelyNear(
-                    Evaluate(engine::ChExpansion(n), x), std::cosh(nx), "ch " + at);
-                ExpectRelativelyNear(
-                    Evaluate(engine::ShExpansion(n), x), std::sinh(nx), "sh " + at);
-                ExpectRelativelyNear(
-                    Evaluate(engine::ThNumerator(n), x) / Evaluate(engine::ThDenominator(n), x),
+                ExpectRelativelyNear(Evaluate(engine::ChExpansion(n, engine::kRussianNaming), x),
+                    std::cosh(nx), "ch " + at);
+                ExpectRelativelyNear(Evaluate(engine::ShExpansion(n, engine::kRussianNaming), x),
+                    std::sinh(nx), "sh " + at);
+                ExpectRelativelyNear(Evaluate(engine::ThNumerator(n, engine::kRussianNaming), x)
+                        / Evaluate(engine::ThDenominator(n, engine::kRussianNaming), x),
                     std::tanh(nx), "th " + at);
-                ExpectRelativelyNear(
-                    Evaluate(engine::CthNumerator(n), x) / Evaluate(engine::CthDenominator(n), x),
+                ExpectRelativelyNear(Evaluate(engine::CthNumerator(n, engine::kRussianNaming), x)
+                        / Evaluate(engine::CthDenominator(n, engine::kRussianNaming), x),
                     1 / std::tanh(nx), "cth " + at);
             } catch (const std::exception& e) {
                 ADD_FAILURE() << e.what();
@@ -148,9 +148,18 @@ TEST(ExpansionIdentities, CoefficientsAddUpToPowersOfTwo)
             return TextEvaluator(t, { { "ch", 1 }, { "sh", 1 }, { "th", 1 }, { "cth", 1 } })
                 .Evaluate();
         };
-        EXPECT_EQ(atOne(engine::ChExpansion(n)) + atOne(engine::ShExpansion(n)), two_n) << n;
-        EXPECT_EQ(atOne(engine::ThNumerator(n)) + atOne(engine::ThDenominator(n)), two_n) << n;
-        EXPECT_EQ(atOne(engine::CthNumerator(n)) + atOne(engine::CthDenominator(n)), two_n) << n;
+        EXPECT_EQ(atOne(engine::ChExpansion(n, engine::kRussianNaming))
+                + atOne(engine::ShExpansion(n, engine::kRussianNaming)),
+            two_n)
+            << n;
+        EXPECT_EQ(atOne(engine::ThNumerator(n, engine::kRussianNaming))
+                + atOne(engine::ThDenominator(n, engine::kRussianNaming)),
+            two_n)
+            << n;
+        EXPECT_EQ(atOne(engine::CthNumerator(n, engine::kRussianNaming))
+                + atOne(engine::CthDenominator(n, engine::kRussianNaming)),
+            two_n)
+            << n;
     }
 }
 
@@ -158,11 +167,11 @@ bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
 TEST(ExpansionGrammar, TextsKeepTheGuaranteesTheRendererReliesOn)
 {
-    using Builder = std::string (*)(int);
+    using Builder = std::string (*)(int, const engine::Naming&);
     for (Builder build : { engine::ChExpansion, engine::ShExpansion, engine::ThNumerator,
              engine::ThDenominator, engine::CthNumerator, engine::CthDenominator }) {
         for (int n = 0; n <= 20; ++n) {
-            const std::string t = build(n);
+            const std::string t = build(n, engine::kRussianNaming);
             SCOPED_TRACE("\"" + t + "\"");
             ASSERT_LE(t.size(), 182u);
             for (std::size_t i = 0; i < t.size(); ++i) {

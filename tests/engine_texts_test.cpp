@@ -2,15 +2,17 @@
 // Exact expansion texts: the worked examples, the ends of the range and the
 // coefficients at the top of it.
 #include "engine/expansion.h"
+#include "engine/shown_formula.h"
 
 #include <gtest/gtest.h>
 
 #include <array>
 #include <string>
+#include <utility>
 
 namespace {
 
-using Builder = std::string (*)(int);
+using Builder = std::string (*)(int, const engine::Naming&);
 
 struct Builders {
     const char* name;
@@ -52,7 +54,7 @@ TEST(ExpansionTexts, WorkedTextsAreExact)
 {
     for (const auto& row : kWorkedTexts) {
         for (std::size_t b = 0; b < kBuilders.size(); ++b) {
-            EXPECT_EQ(kBuilders[b].build(row.n), row.texts[b])
+            EXPECT_EQ(kBuilders[b].build(row.n, engine::kRussianNaming), row.texts[b])
                 << kBuilders[b].name << "(" << row.n << ")";
         }
     }
@@ -60,23 +62,25 @@ TEST(ExpansionTexts, WorkedTextsAreExact)
 
 TEST(ExpansionTexts, ChForTwentyIsExactAndTheLongestTextsHaveTheirLengths)
 {
-    EXPECT_EQ(engine::ChExpansion(20),
+    EXPECT_EQ(engine::ChExpansion(20, engine::kRussianNaming),
         "ch^20x+190*ch^18x*sh^2x+4845*ch^16x*sh^4x+38760*ch^14x*sh^6x+125970*ch^12x*sh^8x+"
         "184756*ch^10x*sh^10x+125970*ch^8x*sh^12x+38760*ch^6x*sh^14x+4845*ch^4x*sh^16x+"
         "190*ch^2x*sh^18x+sh^20x");
     const std::array<std::size_t, 6> lengths { 182, 181, 117, 118, 128, 127 };
     for (std::size_t b = 0; b < kBuilders.size(); ++b)
-        EXPECT_EQ(kBuilders[b].build(20).size(), lengths[b]) << kBuilders[b].name;
+        EXPECT_EQ(kBuilders[b].build(20, engine::kRussianNaming).size(), lengths[b])
+            << kBuilders[b].name;
 }
 
 TEST(ExpansionTexts, LengthGrowsWithNAndStaysFarBelowTheDrawingLimit)
 {
     for (const auto& builder : kBuilders) {
         for (int n = 2; n <= 20; ++n) {
-            EXPECT_GT(builder.build(n).size(), builder.build(n - 1).size())
+            EXPECT_GT(builder.build(n, engine::kRussianNaming).size(),
+                builder.build(n - 1, engine::kRussianNaming).size())
                 << builder.name << "(" << n << ")";
         }
-        EXPECT_LE(builder.build(20).size(), 182u) << builder.name;
+        EXPECT_LE(builder.build(20, engine::kRussianNaming).size(), 182u) << builder.name;
     }
 }
 
@@ -94,7 +98,7 @@ TEST(ExpansionTexts, TopOfTheRangeHoldsTheExactCoefficients)
         { engine::CthDenominator, 4, "4*cth x" },
     };
     for (const auto& c : cases)
-        EXPECT_NE(c.build(c.n).find(c.part), std::string::npos) << c.part;
+        EXPECT_NE(c.build(c.n, engine::kRussianNaming).find(c.part), std::string::npos) << c.part;
 }
 
 TEST(Binomial, ExactAcrossTheRangeAndDefinedOutsideIt)
@@ -139,18 +143,53 @@ TEST(ExpansionTexts, OutsideTheSupportedRangeEveryTextIsEmpty)
 {
     for (const auto& builder : kBuilders) {
         for (int n : { -2147483647 - 1, -5, -1, 21, 100, 2147483647 })
-            EXPECT_EQ(builder.build(n), "") << builder.name << "(" << n << ")";
+            EXPECT_EQ(builder.build(n, engine::kRussianNaming), "")
+                << builder.name << "(" << n << ")";
     }
 }
 
 TEST(ExpansionTexts, BuildersArePureAndRepeatable)
 {
     for (const auto& builder : kBuilders) {
-        const std::string first = builder.build(7);
-        builder.build(20);
-        builder.build(0);
-        EXPECT_EQ(builder.build(7), first) << builder.name;
+        const std::string first = builder.build(7, engine::kRussianNaming);
+        builder.build(20, engine::kRussianNaming);
+        builder.build(0, engine::kRussianNaming);
+        EXPECT_EQ(builder.build(7, engine::kRussianNaming), first) << builder.name;
     }
 }
 
 }  // namespace
+
+// The names come from the naming alone: each international text is the
+// Russian one with every name written the international way, and Expand
+// gives the function's parts.
+TEST(ExpansionTexts, TheNamingWritesTheNames)
+{
+    EXPECT_EQ(engine::ChExpansion(2, engine::kInternationalNaming), "cosh^2x+sinh^2x");
+    EXPECT_EQ(engine::CthDenominator(3, engine::kInternationalNaming), "3*coth^2x+1");
+    const auto international = [](std::string text) {
+        // Longest first, so that "cth" is not read as "c" and "th".
+        for (const auto& [from, to] :
+            { std::pair { "cth", "coth" }, { "ch", "cosh" }, { "sh", "sinh" }, { "th", "tanh" } })
+            for (std::size_t at = text.find(from); at != std::string::npos;
+                 at = text.find(from, at + 4))
+                if (at == 0 || text[at - 1] == '*' || text[at - 1] == '+')
+                    text.replace(at, std::string(from).size(), to);
+        return text;
+    };
+    for (const auto& builder : kBuilders)
+        for (int n = 0; n <= 20; ++n)
+            EXPECT_EQ(builder.build(n, engine::kInternationalNaming),
+                international(builder.build(n, engine::kRussianNaming)))
+                << builder.name << "(" << n << ")";
+
+    const engine::ShownFormula th
+        = engine::Expand(engine::Function::Th, 2, engine::kInternationalNaming);
+    EXPECT_EQ(th.line, "2*tanh x");
+    EXPECT_EQ(th.denominator, "1+tanh^2x");
+    EXPECT_TRUE(th.fraction);
+    const engine::ShownFormula sh = engine::Expand(engine::Function::Sh, 2, engine::kRussianNaming);
+    EXPECT_EQ(sh.line, "2*ch x*sh x");
+    EXPECT_FALSE(sh.fraction);
+    EXPECT_EQ(engine::NameOf(sh.function, sh.naming), "sh");
+}

@@ -4,6 +4,7 @@
 #include "form_fixture.h"
 
 #include "engine/expansion.h"
+#include "engine/shown_formula.h"
 #include "render/formula_renderer.h"
 #include "ui/form1_areas.h"
 
@@ -87,7 +88,7 @@ TEST_F(MainFormTest, TheEntryIsHeldWithinOneToTwenty)
     for (const EntryCase& c : cases) {
         Form1->Edit1->SetText(c.setWhole);
         Click(Form1->Button1);
-        EXPECT_EQ(Form1->Edit2->Text(), engine::ChExpansion(c.n)) << c.text;
+        EXPECT_EQ(Form1->Edit2->Text(), engine::ChExpansion(c.n, engine::kRussianNaming)) << c.text;
     }
 }
 
@@ -119,14 +120,13 @@ TEST_F(MainFormTest, ButtonsStoreTheTextsSetTheModeAndDraw)
     struct Case {
         TButton* TForm1::*button;
         int mode;
-        std::string (*line)(int);
-        std::string (*denominator)(int);
+        engine::Function function;
     };
     const Case cases[] = {
-        { &TForm1::Button1, TForm1::kModeLine, engine::ChExpansion, nullptr },
-        { &TForm1::Button2, TForm1::kModeLine, engine::ShExpansion, nullptr },
-        { &TForm1::Button3, TForm1::kModeFraction, engine::ThNumerator, engine::ThDenominator },
-        { &TForm1::Button4, TForm1::kModeFraction, engine::CthNumerator, engine::CthDenominator },
+        { &TForm1::Button1, TForm1::kModeLine, engine::Function::Ch },
+        { &TForm1::Button2, TForm1::kModeLine, engine::Function::Sh },
+        { &TForm1::Button3, TForm1::kModeFraction, engine::Function::Th },
+        { &TForm1::Button4, TForm1::kModeFraction, engine::Function::Cth },
     };
     Show();
     for (int position : { 0, 37, 100 }) {
@@ -137,18 +137,20 @@ TEST_F(MainFormTest, ButtonsStoreTheTextsSetTheModeAndDraw)
             for (const Case& c : cases) {
                 SCOPED_TRACE(std::to_string(position) + " n=" + std::to_string(n));
                 Click(Form1->*c.button);
+                const engine::ShownFormula shown
+                    = engine::Expand(c.function, n, engine::kRussianNaming);
                 EXPECT_FALSE(Form1->Label4->Visible());
                 EXPECT_EQ(Form1->Button1->Tag(), c.mode);
-                EXPECT_EQ(Form1->Edit2->Text(), c.line(n));
+                EXPECT_EQ(Form1->Edit2->Text(), shown.line);
                 EXPECT_EQ(Form1->ScrollBar1->Position(), position);
-                if (c.denominator) {
-                    EXPECT_EQ(Form1->Edit3->Text(), c.denominator(n));
+                if (shown.fraction) {
+                    EXPECT_EQ(Form1->Edit3->Text(), shown.denominator);
                     EXPECT_EQ(FormulaArea().Image(), Expected([&](TCanvas& canvas) {
-                        render::DrawFraction(canvas, c.line(n), c.denominator(n), position);
+                        render::DrawFraction(canvas, shown.line, shown.denominator, position);
                     }));
                 } else {
                     EXPECT_EQ(FormulaArea().Image(), Expected([&](TCanvas& canvas) {
-                        render::DrawLine(canvas, c.line(n), position);
+                        render::DrawLine(canvas, shown.line, position);
                     }));
                 }
             }
@@ -185,10 +187,11 @@ TEST_F(MainFormTest, TheScrollBarRedrawsTheStoredTextsOnly)
     Form1->Edit1->SetText("7");
     Form1->ScrollBar1->SetPosition(30);
     EXPECT_EQ(FormulaArea().Image(), Expected([](TCanvas& canvas) {
-        render::DrawFraction(canvas, engine::ThNumerator(5), engine::ThDenominator(5), 30);
+        render::DrawFraction(canvas, engine::ThNumerator(5, engine::kRussianNaming),
+            engine::ThDenominator(5, engine::kRussianNaming), 30);
     }));
     Click(Form1->Button3);  // the next press uses 7
-    EXPECT_EQ(Form1->Edit2->Text(), engine::ThNumerator(7));
+    EXPECT_EQ(Form1->Edit2->Text(), engine::ThNumerator(7, engine::kRussianNaming));
 
     // ch then th: the scroll bar draws the fraction; th then sh: the line,
     // while Edit3 keeps the denominator nobody reads.
@@ -196,13 +199,15 @@ TEST_F(MainFormTest, TheScrollBarRedrawsTheStoredTextsOnly)
     Click(Form1->Button3);
     Form1->ScrollBar1->SetPosition(31);
     EXPECT_EQ(FormulaArea().Image(), Expected([](TCanvas& canvas) {
-        render::DrawFraction(canvas, engine::ThNumerator(7), engine::ThDenominator(7), 31);
+        render::DrawFraction(canvas, engine::ThNumerator(7, engine::kRussianNaming),
+            engine::ThDenominator(7, engine::kRussianNaming), 31);
     }));
     Click(Form1->Button2);
     Form1->ScrollBar1->SetPosition(32);
-    EXPECT_EQ(FormulaArea().Image(),
-        Expected([](TCanvas& canvas) { render::DrawLine(canvas, engine::ShExpansion(7), 32); }));
-    EXPECT_EQ(Form1->Edit3->Text(), engine::ThDenominator(7));
+    EXPECT_EQ(FormulaArea().Image(), Expected([](TCanvas& canvas) {
+        render::DrawLine(canvas, engine::ShExpansion(7, engine::kRussianNaming), 32);
+    }));
+    EXPECT_EQ(Form1->Edit3->Text(), engine::ThDenominator(7, engine::kRussianNaming));
 }
 
 // State: the main form shown, no command yet. Action: the scroll bar moved.

@@ -3,7 +3,7 @@
 // the picture of the whole formula.
 #include "form_fixture.h"
 
-#include "engine/expansion.h"
+#include "engine/shown_formula.h"
 #include "notation/formula_notation.h"
 #include "odf/formula_package.h"
 #include "render/formula_renderer.h"
@@ -328,20 +328,21 @@ TEST_F(MainFormTest, ThePictureIsTheWholeFormulaWithItsLeftSideAtTheScreensResol
     struct Case {
         void (TForm1::*press)(TObject*);
         const char* n;
-        render::ShownFormula formula;
+        engine::ShownFormula formula;
     };
     const Case cases[] = {
-        { &TForm1::Button1Click, "20", { "ch", 20, engine::ChExpansion(20), "", false } },
+        { &TForm1::Button1Click, "20",
+            engine::Expand(engine::Function::Ch, 20, engine::kRussianNaming) },
         { &TForm1::Button3Click, "20",
-            { "th", 20, engine::ThNumerator(20), engine::ThDenominator(20), true } },
+            engine::Expand(engine::Function::Th, 20, engine::kRussianNaming) },
         { &TForm1::Button3Click, "1",
-            { "th", 1, engine::ThNumerator(1), engine::ThDenominator(1), true } },
+            engine::Expand(engine::Function::Th, 1, engine::kRussianNaming) },
     };
     std::map<const Case*, QSize> sizes;
     for (double ratio : { 1.0, 1.5, 2.0 }) {
         Form1->PixelRatioSeen(ratio);  // the window unshown, so that no paint says otherwise
         for (const Case& c : cases) {
-            SCOPED_TRACE(testing::Message() << c.formula.function << " " << c.n << ", " << ratio);
+            SCOPED_TRACE(testing::Message() << c.formula.line << " " << c.n << ", " << ratio);
             Form1->Edit1->SetText(c.n);
             (Form1->*c.press)(Form1->Button1);
             Form1->CopyPicture1->Click();

@@ -36,7 +36,8 @@ TEST_F(MainFormTest, OnAScreenOfAnotherScaleTheFormulaIsDrawnAgainAndThePictureK
         SCOPED_TRACE(ratio);
         Form1->PixelRatioSeen(ratio);
         vcl::TBitmapCanvas expected(367, 117, ratio);
-        render::DrawFraction(expected, engine::ThNumerator(1), engine::ThDenominator(1), 0);
+        render::DrawFraction(expected, engine::ThNumerator(1, engine::kRussianNaming),
+            engine::ThDenominator(1, engine::kRussianNaming), 0);
         EXPECT_EQ(FormulaArea().Ratio(), ratio);
         EXPECT_EQ(FormulaArea().Image(), expected.Image());
 
@@ -80,7 +81,7 @@ TEST_F(MainFormTest, ABitmapMadeAheadIsTakenByTheFirstDrawingOnly)
     EXPECT_FALSE(Form1->Image1->HasPicture());
     Form1->Button1Click(Form1->Button1);
     vcl::TBitmapCanvas expected(367, 117);
-    render::DrawLine(expected, engine::ChExpansion(1), 0);
+    render::DrawLine(expected, engine::ChExpansion(1, engine::kRussianNaming), 0);
     EXPECT_EQ(FormulaArea().Image(), expected.Image());
 
     Form1->Image2->PrepareCanvas();  // already has its bitmap: nothing changes

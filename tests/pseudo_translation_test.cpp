@@ -6,18 +6,30 @@
 // cannot see, shows unbracketed.
 #include "form_fixture.h"
 
+#include "engine/function.h"
+#include "ui/interface_language.h"
 #include "ui/view_form.h"
 #include "vcl/forms/application.h"
 #include "vcl/forms/form_accessible.h"
 
 #include <QAccessible>
 #include <QAccessibleInterface>
+#include <QClipboard>
+#include <QGuiApplication>
 
 #include <string>
+#include <vector>
 
 namespace {
 
 bool Bracketed(const QString& text) { return text.startsWith("⟦") && text.endsWith("⟧"); }
+
+// The buttons are named by the naming, not by a translation: the Russian
+// one for a language the program does not speak.
+bool FunctionsName(const QString& text)
+{
+    return engine::FunctionNamed(text.toStdString(), engine::kRussianNaming).has_value();
+}
 
 class PseudoTranslationTest : public MainFormTest {
 protected:
@@ -41,7 +53,7 @@ protected:
         for (int i = 0; i < client->childCount(); ++i) {
             const QString name = client->child(i)->text(QAccessible::Name);
             if (!name.isEmpty()) {
-                EXPECT_TRUE(Bracketed(name)) << name.toStdString();
+                EXPECT_TRUE(Bracketed(name) || FunctionsName(name)) << name.toStdString();
             }
         }
         ASSERT_GT(menu->Count(), 0);
@@ -91,6 +103,87 @@ TEST_F(PseudoTranslationTest, ABlankPartReadsInTheTranslatedWord)
         Click(c.button);
         EXPECT_EQ(formula->text(QAccessible::Description).toStdString(), c.read);
     }
+}
+
+}  // namespace
+
+namespace {
+
+bool HasCyrillic(const QString& text)
+{
+    for (const QChar c : text)
+        if (c.script() == QChar::Script_Cyrillic)
+            return true;
+    return false;
+}
+
+// The window in the program's own English, as an English desktop starts it.
+class EnglishTest : public MainFormTest {
+protected:
+    void SetUp() override
+    {
+        vcl::UseFormAccessibility();
+        UseInterfaceLanguage(kEnglish);
+        MainFormTest::SetUp();
+    }
+
+    void TearDown() override
+    {
+        MainFormTest::TearDown();
+        UseInterfaceLanguage(kRussian);
+    }
+
+    // Every name and description a control of the window has and every
+    // caption of its menu, none left in Russian.
+    static void ExpectEnglish(vcl::TForm* form, vcl::TPopupMenu* menu)
+    {
+        QAccessibleInterface* client = QAccessible::queryAccessibleInterface(form->ClientWidget());
+        ASSERT_GT(client->childCount(), 0);
+        for (int i = 0; i < client->childCount(); ++i)
+            for (const QAccessible::Text text : { QAccessible::Name, QAccessible::Description }) {
+                const QString said = client->child(i)->text(text);
+                EXPECT_FALSE(HasCyrillic(said)) << said.toStdString();
+            }
+        ASSERT_GT(menu->Count(), 0);
+        for (int i = 0; i < menu->Count(); ++i) {
+            const QString caption = QString::fromStdString(menu->Items(i)->Caption());
+            EXPECT_FALSE(caption.isEmpty() || HasCyrillic(caption)) << caption.toStdString();
+        }
+    }
+};
+
+// State: the window in English; th pressed with an empty entry, then with 2;
+// the enlarged view opened. Action: the accessible trees and the menus
+// read, the formula copied. Expected: no Russian left; the buttons, the
+// subtitle, the formula's reading and its copy in the international names;
+// a blank part reads "empty".
+TEST_F(EnglishTest, EveryTextOfTheWindowsIsEnglishWithTheInternationalNames)
+{
+    Show();
+    ExpectEnglish(Form1, Form1->PopupMenu1);
+    EXPECT_EQ(Form1->Label1->Caption(), "   expansion of hyperbolic functions    ");
+    EXPECT_EQ(Form1->Label3->Caption(),
+        "  (  addition theorems for multiple arguments: cosh(nx), sinh(nx), tanh(nx), coth(nx)  )");
+    const std::vector<std::string> captions { Form1->Button1->Caption(), Form1->Button2->Caption(),
+        Form1->Button3->Caption(), Form1->Button4->Caption() };
+    EXPECT_EQ(captions, (std::vector<std::string> { "cosh", "sinh", "tanh", "coth" }));
+
+    ClearEntry();
+    Click(Form1->Button3);
+    EXPECT_EQ(Form1->Image1->AccessibleDescription(), "tanh(0x) = (empty) / (1)");
+    Form1->Edit1->SetText("2");
+    Click(Form1->Button3);
+    EXPECT_EQ(Form1->Image1->AccessibleDescription(), "tanh(2x) = (2·tanh x) / (1 + tanh²x)");
+    Form1->CopyFormula1->Click();
+    EXPECT_EQ(
+        QGuiApplication::clipboard()->text().toStdString(), "tanh(2x) = (2·tanh x) / (1 + tanh²x)");
+    ExpectEnglish(Form1, Form1->PopupMenu1);
+
+    Form1->ShowLarge1->Click();
+    TViewForm* view = Form1->View();
+    ASSERT_NE(view, nullptr);
+    ExpectEnglish(view, view->PopupMenu1);
+    EXPECT_EQ(view->Caption(), "Kestrin2009 — tanh(2x)");
 }
 
 }  // namespace

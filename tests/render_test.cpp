@@ -97,8 +97,9 @@ INSTANTIATE_TEST_SUITE_P(WorkedExamples, Rendering,
             Bars({ { 11, 20 }, { 11, 14 } }) },
         RenderCase { "CthOfZero", true, "1", "", 0, { { "1", 12, 20, 20 } },
             Bars({ { 11, 14 }, { 11, 20 } }) },
-        RenderCase { "ThOfTwentyAtTheEnd", true, engine::ThNumerator(20), engine::ThDenominator(20),
-            100, { { "x", 12, 42, 20 } }, Bars({ { 11, 20 }, { 11, 14 } }) },
+        RenderCase { "ThOfTwentyAtTheEnd", true, engine::ThNumerator(20, engine::kRussianNaming),
+            engine::ThDenominator(20, engine::kRussianNaming), 100, { { "x", 12, 42, 20 } },
+            Bars({ { 11, 20 }, { 11, 14 } }) },
         RenderCase { "EmptyLine", false, "", "", 0, {}, {} },
         RenderCase { "EmptyLineAtTheEnd", false, "", "", 100, {}, {} },
         RenderCase { "EmptyFraction", true, "", "", 100, {}, {} }),
@@ -107,7 +108,7 @@ INSTANTIATE_TEST_SUITE_P(WorkedExamples, Rendering,
 TEST(Rendering, ChOfTwentyAtPositionTwoStartsAtIndexFour)
 {
     RecordingCanvas canvas;
-    render::DrawLine(canvas, engine::ChExpansion(20), 2);
+    render::DrawLine(canvas, engine::ChExpansion(20, engine::kRussianNaming), 2);
     ASSERT_GE(canvas.texts.size(), 8u);
     const std::vector<TextCall> start(canvas.texts.begin(), canvas.texts.begin() + 8);
     EXPECT_EQ(start,

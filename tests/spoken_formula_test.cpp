@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 // The formula as a screen reader reads it, for every button at the ends and
 // the start of the range of n, from the texts the engine builds.
-#include "engine/expansion.h"
+#include "engine/shown_formula.h"
 #include "speech/spoken_formula.h"
 
 #include <gtest/gtest.h>
@@ -10,28 +10,24 @@
 
 namespace {
 
-using Builder = std::string (*)(int);
-
 struct Button {
     const char* function;
-    Builder line;  // or the numerator
-    Builder denominator;  // none for a single line
+    engine::Function shown;
 };
 
-std::string Spoken(const Button& button, int n)
+std::string Spoken(const Button& button, int n, const engine::Naming& naming)
 {
-    if (!button.denominator)
-        return speech::SpokenLine(button.function, n, button.line(n), "пусто");
-    return speech::SpokenFraction(
-        button.function, n, button.line(n), button.denominator(n), "пусто");
+    engine::ShownFormula formula = engine::Expand(button.shown, n, naming);
+    formula.blank = "пусто";
+    return speech::SpokenFormula(formula);
 }
 
 TEST(SpokenFormula, ReadsEveryButtonsFormulaWhole)
 {
-    const Button ch { "ch", engine::ChExpansion, nullptr };
-    const Button sh { "sh", engine::ShExpansion, nullptr };
-    const Button th { "th", engine::ThNumerator, engine::ThDenominator };
-    const Button cth { "cth", engine::CthNumerator, engine::CthDenominator };
+    const Button ch { "ch", engine::Function::Ch };
+    const Button sh { "sh", engine::Function::Sh };
+    const Button th { "th", engine::Function::Th };
+    const Button cth { "cth", engine::Function::Cth };
     struct Case {
         const Button& button;
         int n;
@@ -70,7 +66,31 @@ TEST(SpokenFormula, ReadsEveryButtonsFormulaWhole)
             "167960·cth⁹x + 77520·cth⁷x + 15504·cth⁵x + 1140·cth³x + 20·cth x)" },
     };
     for (const Case& c : cases)
-        EXPECT_EQ(Spoken(c.button, c.n), c.spoken) << c.button.function << " n = " << c.n;
+        EXPECT_EQ(Spoken(c.button, c.n, engine::kRussianNaming), c.spoken)
+            << c.button.function << " n = " << c.n;
+}
+
+// In the international naming every name, the left side's too, is written
+// the international way.
+TEST(SpokenFormula, ReadsTheNamesOfTheNaming)
+{
+    struct Case {
+        engine::Function function;
+        int n;
+        const char* spoken;
+    };
+    const Case cases[] = {
+        { engine::Function::Ch, 2, "cosh(2x) = cosh²x + sinh²x" },
+        { engine::Function::Sh, 0, "sinh(0x) = пусто" },
+        { engine::Function::Th, 2, "tanh(2x) = (2·tanh x) / (1 + tanh²x)" },
+        { engine::Function::Cth, 3, "coth(3x) = (coth³x + 3·coth x) / (3·coth²x + 1)" },
+    };
+    for (const Case& c : cases) {
+        engine::ShownFormula formula
+            = engine::Expand(c.function, c.n, engine::kInternationalNaming);
+        formula.blank = "пусто";
+        EXPECT_EQ(speech::SpokenFormula(formula), c.spoken);
+    }
 }
 
 }  // namespace

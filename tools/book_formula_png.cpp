@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: MIT
 // Writes a formula as the book typesetter sets it, for pictures and for
 // holding it against other typesetters:
-//   book_formula_png <ch|sh|th|cth> <n> <scale> <width> <out.png> [out.svg]
+//   book_formula_png <ch|sh|th|cth|cosh|sinh|tanh|coth> <n> <scale> <width> <out.png> [out.svg]
 // sets it for `width` layout pixels and draws it `scale` times the formula
 // area's size, on white.
-#include "engine/expansion.h"
+#include "engine/shown_formula.h"
 #include "mathset/equation.h"
 #include "mathset/paint.h"
 #include "offscreen_qt.h"
@@ -16,13 +16,15 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <string>
 
 int main(int argc, char** argv)
 {
     if (argc < 6) {
         std::fprintf(stderr,
-            "usage: book_formula_png <ch|sh|th|cth> <n> <scale> <width> <out.png> [out.svg]\n");
+            "usage: book_formula_png <ch|sh|th|cth|cosh|sinh|tanh|coth> <n> <scale> <width> "
+            "<out.png> [out.svg]\n");
         return 2;
     }
     const auto app = StartOffscreen<QGuiApplication>("book_formula_png");
@@ -31,18 +33,18 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "%s\n", mathset::MathFont::MissingMessage().c_str());
         return 1;
     }
-    render::ShownFormula formula;
-    formula.function = argv[1];
-    formula.n = std::atoi(argv[2]);
-    const std::string& f = formula.function;
-    formula.fraction = f == "th" || f == "cth";
-    formula.line = f == "ch" ? engine::ChExpansion(formula.n)
-        : f == "sh"          ? engine::ShExpansion(formula.n)
-        : f == "th"          ? engine::ThNumerator(formula.n)
-                             : engine::CthNumerator(formula.n);
-    if (formula.fraction)
-        formula.denominator
-            = f == "th" ? engine::ThDenominator(formula.n) : engine::CthDenominator(formula.n);
+    // A name of either naming, written as it was given.
+    const engine::Naming* naming = &engine::kRussianNaming;
+    std::optional<engine::Function> function = engine::FunctionNamed(argv[1], *naming);
+    if (!function) {
+        naming = &engine::kInternationalNaming;
+        function = engine::FunctionNamed(argv[1], *naming);
+    }
+    if (!function) {
+        std::fprintf(stderr, "book_formula_png: no function %s\n", argv[1]);
+        return 2;
+    }
+    const engine::ShownFormula formula = engine::Expand(*function, std::atoi(argv[2]), *naming);
     const double scale = std::atof(argv[3]);
     const mathset::Layout layout = mathset::SetEquation(
         *font, mathset::SidesOf(formula), std::atof(argv[4]), { .secondSideBeside = true });

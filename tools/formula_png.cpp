@@ -39,13 +39,14 @@ int main(int argc, char** argv)
     const auto application = StartOffscreen<QGuiApplication>("formula_png");
     const std::string folder = argv[1];
     bool ok = Write(folder + "/th-5.png", [](vcl::TCanvas& c) {
-        render::DrawFraction(c, engine::ThNumerator(5), engine::ThDenominator(5), 0);
+        render::DrawFraction(c, engine::ThNumerator(5, engine::kRussianNaming),
+            engine::ThDenominator(5, engine::kRussianNaming), 0);
     });
     ok = Write(folder + "/ch-20-pos0.png", [](vcl::TCanvas& c) {
-        render::DrawLine(c, engine::ChExpansion(20), 0);
+        render::DrawLine(c, engine::ChExpansion(20, engine::kRussianNaming), 0);
     }) && ok;
     ok = Write(folder + "/ch-20-pos50.png", [](vcl::TCanvas& c) {
-        render::DrawLine(c, engine::ChExpansion(20), 50);
+        render::DrawLine(c, engine::ChExpansion(20, engine::kRussianNaming), 50);
     }) && ok;
     return ok ? 0 : 1;
 }

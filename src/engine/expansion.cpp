@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "engine/expansion.h"
+#include "engine/shown_formula.h"
 
 #include <cstdint>
 #include <string_view>
@@ -8,7 +9,7 @@ namespace engine {
 namespace {
 
 constexpr int kHighestN = 20;
-constexpr std::size_t kLongestText = 182;  // ChExpansion(20)
+constexpr std::size_t kLongestText = 222;  // ChExpansion(20) in the international names
 
 enum class Parity { Even, Odd };
 
@@ -105,52 +106,68 @@ int Binomial(int n, int k)
     return static_cast<int>(r);
 }
 
-std::string ChExpansion(int n)
+std::string ChExpansion(int n, const Naming& naming)
 {
-    return BuildText(n, Parity::Even, false, [n](int k, TermWriter& term) {
+    return BuildText(n, Parity::Even, false, [n, &naming](int k, TermWriter& term) {
         if (k < n)
-            term.Power("ch", n - k);
+            term.Power(NameOf(Function::Ch, naming), n - k);
         if (k >= 2)
-            term.Power("sh", k);
+            term.Power(NameOf(Function::Sh, naming), k);
     });
 }
 
-std::string ShExpansion(int n)
+std::string ShExpansion(int n, const Naming& naming)
 {
-    return BuildText(n, Parity::Odd, false, [n](int k, TermWriter& term) {
+    return BuildText(n, Parity::Odd, false, [n, &naming](int k, TermWriter& term) {
         if (k < n)
-            term.Power("ch", n - k);
-        term.Power("sh", k);
+            term.Power(NameOf(Function::Ch, naming), n - k);
+        term.Power(NameOf(Function::Sh, naming), k);
     });
 }
 
-std::string ThNumerator(int n)
+std::string ThNumerator(int n, const Naming& naming)
 {
-    return BuildText(n, Parity::Odd, false, [](int k, TermWriter& term) { term.Power("th", k); });
+    return BuildText(n, Parity::Odd, false,
+        [&naming](int k, TermWriter& term) { term.Power(NameOf(Function::Th, naming), k); });
 }
 
-std::string ThDenominator(int n)
+std::string ThDenominator(int n, const Naming& naming)
 {
-    return BuildText(n, Parity::Even, true, [](int k, TermWriter& term) {
+    return BuildText(n, Parity::Even, true, [&naming](int k, TermWriter& term) {
         if (k >= 2)
-            term.Power("th", k);
+            term.Power(NameOf(Function::Th, naming), k);
     });
 }
 
-std::string CthNumerator(int n)
+std::string CthNumerator(int n, const Naming& naming)
 {
-    return BuildText(n, Parity::Even, true, [n](int k, TermWriter& term) {
+    return BuildText(n, Parity::Even, true, [n, &naming](int k, TermWriter& term) {
         if (k < n)
-            term.Power("cth", n - k);
+            term.Power(NameOf(Function::Cth, naming), n - k);
     });
 }
 
-std::string CthDenominator(int n)
+std::string CthDenominator(int n, const Naming& naming)
 {
-    return BuildText(n, Parity::Odd, true, [n](int k, TermWriter& term) {
+    return BuildText(n, Parity::Odd, true, [n, &naming](int k, TermWriter& term) {
         if (k < n)
-            term.Power("cth", n - k);
+            term.Power(NameOf(Function::Cth, naming), n - k);
     });
+}
+
+ShownFormula Expand(Function function, int n, const Naming& naming)
+{
+    switch (function) {
+    case Function::Ch:
+        return { function, n, ChExpansion(n, naming), "", false, naming };
+    case Function::Sh:
+        return { function, n, ShExpansion(n, naming), "", false, naming };
+    case Function::Th:
+        return { function, n, ThNumerator(n, naming), ThDenominator(n, naming), true, naming };
+    case Function::Cth:
+        break;
+    }
+    return { function, n, CthNumerator(n, naming), CthDenominator(n, naming), true, naming };
 }
 
 }  // namespace engine

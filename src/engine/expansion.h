@@ -1,12 +1,15 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "engine/function.h"
+
 #include <string>
 
 // Expansions of the hyperbolic functions of a multiple argument by the
-// addition theorems, written as plain texts: decimal coefficients, the names
-// ch, sh, th and cth, powers with "^" ("ch^3x", or "ch x" for exponent 1),
-// factors joined by "*" and terms by "+".
+// addition theorems, written as plain texts: decimal coefficients, the
+// functions' names as the naming given writes them ("ch" or "cosh"), powers
+// with "^" ("ch^3x", or "ch x" for exponent 1), factors joined by "*" and
+// terms by "+".
 //
 // Every builder is a pure function of n and takes each coefficient from
 // Binomial. For 0 <= n <= 20 the texts are exact. For n < 0 and for n > 20
@@ -22,14 +25,14 @@ namespace engine {
 int Binomial(int n, int k);
 
 // ch(nx) = sum over even k of C(n, k) * ch^(n-k)x * sh^k x
-std::string ChExpansion(int n);
+std::string ChExpansion(int n, const Naming& naming);
 // sh(nx) = sum over odd k of C(n, k) * ch^(n-k)x * sh^k x
-std::string ShExpansion(int n);
+std::string ShExpansion(int n, const Naming& naming);
 // th(nx) = ThNumerator / ThDenominator, in increasing powers of th x
-std::string ThNumerator(int n);
-std::string ThDenominator(int n);
+std::string ThNumerator(int n, const Naming& naming);
+std::string ThDenominator(int n, const Naming& naming);
 // cth(nx) = CthNumerator / CthDenominator, in decreasing powers of cth x
-std::string CthNumerator(int n);
-std::string CthDenominator(int n);
+std::string CthNumerator(int n, const Naming& naming);
+std::string CthDenominator(int n, const Naming& naming);
 
 }  // namespace engine

@@ -269,7 +269,7 @@ Layout SetEquation(const MathFont& font, const std::vector<render::EquationSide>
     return layout;
 }
 
-std::vector<render::EquationSide> SidesOf(const render::ShownFormula& formula)
+std::vector<render::EquationSide> SidesOf(const engine::ShownFormula& formula)
 {
     const auto terms = [](const std::string& text) {
         std::vector<render::EquationTerm> sum;
@@ -286,7 +286,7 @@ std::vector<render::EquationSide> SidesOf(const render::ShownFormula& formula)
         return sum;
     };
     render::EquationSide head;
-    head.numerator.push_back({ '\0', render::LeftSide(formula.function, formula.n) });
+    head.numerator.push_back({ '\0', render::LeftSide(formula) });
     render::EquationSide expansion;
     expansion.numerator = terms(formula.line);
     if (formula.fraction) {

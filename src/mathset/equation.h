@@ -40,6 +40,6 @@ Layout SetEquation(const MathFont& font, const std::vector<render::EquationSide>
     double width, const SetOptions& options = {});
 
 // The main window's formula on show, with its left side: "th(7x) = ...".
-std::vector<render::EquationSide> SidesOf(const render::ShownFormula& formula);
+std::vector<render::EquationSide> SidesOf(const engine::ShownFormula& formula);
 
 }  // namespace mathset

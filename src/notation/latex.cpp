@@ -99,9 +99,9 @@ void AppendExpansion(std::string& latex, std::string_view text, double width)
     AppendBrokenExpansion(latex, text, width - widths::kAlignedSides, "");
 }
 
-void AppendHead(std::string& latex, const Formula& formula)
+void AppendHead(std::string& latex, const engine::ShownFormula& formula)
 {
-    AppendName(latex, formula.function);
+    AppendName(latex, NameOf(formula.function, formula.naming));
     latex += '(';
     latex += speech::MultipleArgument(formula.n);
     latex += ") = ";
@@ -112,11 +112,12 @@ void AppendHead(std::string& latex, const Formula& formula)
 // A formula wider than a page's line is broken between its terms: a sum as
 // one aligned environment under its left side, a fraction's numerator and
 // denominator each as one of their own.
-std::string Latex(const Formula& formula)
+std::string Latex(const engine::ShownFormula& formula)
 {
     std::string latex;
     latex.reserve(64 + 3 * (formula.line.size() + formula.denominator.size()));
-    const double room = widths::kLine - widths::LeftSide(formula.function, formula.n);
+    const double room
+        = widths::kLine - widths::LeftSide(NameOf(formula.function, formula.naming), formula.n);
     if (formula.fraction) {
         AppendHead(latex, formula);
         const double partRoom = room - widths::kFractionSides;

@@ -83,13 +83,13 @@ void AppendExpansion(std::string& mathml, std::string_view text)
 
 }  // namespace
 
-std::string MathML(const Formula& formula)
+std::string MathML(const engine::ShownFormula& formula)
 {
     std::string mathml;
     mathml.reserve(256 + 8 * (formula.line.size() + formula.denominator.size()));
     mathml += "<math xmlns=\"http://www.w3.org/1998/Math/MathML\" display=\"block\"><mrow>";
     mathml += "<mrow>";
-    AppendElement(mathml, "mi", formula.function);
+    AppendElement(mathml, "mi", NameOf(formula.function, formula.naming));
     mathml += kApplyFunction;
     mathml += "<mrow><mo>(</mo>";
     AppendArgument(mathml, speech::MultipleArgument(formula.n));

@@ -5,12 +5,9 @@
 namespace notation {
 
 // The screen reader's line is already the plain text a user would type.
-std::string PlainText(const Formula& formula)
+std::string PlainText(const engine::ShownFormula& formula)
 {
-    if (formula.fraction)
-        return speech::SpokenFraction(
-            formula.function, formula.n, formula.line, formula.denominator, formula.blank);
-    return speech::SpokenLine(formula.function, formula.n, formula.line, formula.blank);
+    return speech::SpokenFormula(formula);
 }
 
 }  // namespace notation

@@ -17,7 +17,7 @@ constexpr int kRowStartX = 2;
 constexpr int kAdvance = 8;  // every character
 constexpr int kFullHeightExtra = 2;  // and 2 more at height 20
 constexpr int kCircumflexStepBack = 6;  // a "^" moves the pen by 2 in all
-constexpr int kNarrowStepBack = 5;  // after " ", "t" or "("
+constexpr int kNarrowStepBack = 5;  // after " ", "(" or a narrow letter
 constexpr int kRaisedMinusStepBack = 3;  // after the minus of "e^−x"
 constexpr int kCentringStep = 4;  // per character the shorter fraction row lacks
 
@@ -37,6 +37,10 @@ constexpr int kBarFirstX = 11;
 constexpr int kBarReach = 8;  // beyond the row's end pen x
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+// The letters of the functions' names (th, cth; sinh, tanh, coth) that take
+// half the others' room.
+bool IsNarrowLetter(char c) { return c == 't' || c == 'i'; }
 
 // An exponent is digits ending before the next character, but "e^x" and
 // "e^−x" raise their "x", which then ends it.
@@ -91,7 +95,7 @@ int DrawRow(
         }
         // "(" is as narrow as a "t"; only a formula's left side, "th(7x)",
         // holds one.
-        if (before == ' ' || before == 't' || before == '(')
+        if (before == ' ' || before == '(' || IsNarrowLetter(before))
             pen -= kNarrowStepBack;
         // A raised minus is narrower than its advance.
         if (before == vcl::kMinusSign && font.Height() == kExponentHeight)

@@ -10,4 +10,9 @@ std::string LeftSide(const std::string& function, int n)
     return function + "(" + speech::MultipleArgument(n) + ")";
 }
 
+std::string LeftSide(const engine::ShownFormula& formula)
+{
+    return LeftSide(std::string(NameOf(formula.function, formula.naming)), formula.n);
+}
+
 }  // namespace render

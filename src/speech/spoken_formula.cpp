@@ -8,9 +8,10 @@ namespace {
 constexpr std::string_view kSuperscriptDigits[]
     = { "⁰", "¹", "²", "³", "⁴", "⁵", "⁶", "⁷", "⁸", "⁹" };
 
-std::string Head(std::string_view function, int n)
+std::string Head(const engine::ShownFormula& formula)
 {
-    return std::string(function) + '(' + MultipleArgument(n) + ") = ";
+    return std::string(NameOf(formula.function, formula.naming)) + '(' + MultipleArgument(formula.n)
+        + ") = ";
 }
 
 std::string Part(std::string_view text, std::string_view blank)
@@ -44,17 +45,12 @@ std::string SpokenExpansion(std::string_view text)
     return spoken;
 }
 
-std::string SpokenLine(
-    std::string_view function, int n, std::string_view line, std::string_view blank)
+std::string SpokenFormula(const engine::ShownFormula& formula)
 {
-    return Head(function, n) + Part(line, blank);
-}
-
-std::string SpokenFraction(std::string_view function, int n, std::string_view numerator,
-    std::string_view denominator, std::string_view blank)
-{
-    return Head(function, n) + "(" + Part(numerator, blank) + ") / (" + Part(denominator, blank)
-        + ")";
+    if (!formula.fraction)
+        return Head(formula) + Part(formula.line, formula.blank);
+    return Head(formula) + "(" + Part(formula.line, formula.blank) + ") / ("
+        + Part(formula.denominator, formula.blank) + ")";
 }
 
 }  // namespace speech

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "engine/shown_formula.h"
+
 #include <string>
 #include <string_view>
 
@@ -9,13 +11,11 @@ namespace speech {
 // The formula on show as a screen reader reads it, in one line: the function
 // with its argument, "=", then the expansion with "·" for products and
 // superscript digits for exponents, a fraction as "(numerator) /
-// (denominator)": "th(2x) = (2·th x) / (1 + th²x)". A part that the formula
-// area leaves blank (the texts for n = 0) reads `blank`, the interface's word
-// for the empty ("пусто").
-std::string SpokenLine(
-    std::string_view function, int n, std::string_view line, std::string_view blank);
-std::string SpokenFraction(std::string_view function, int n, std::string_view numerator,
-    std::string_view denominator, std::string_view blank);
+// (denominator)": "th(2x) = (2·th x) / (1 + th²x)", the names as the
+// formula's naming writes them. A part that the formula area leaves blank
+// (the texts for n = 0) reads the formula's `blank`, the interface's word for
+// the empty ("пусто").
+std::string SpokenFormula(const engine::ShownFormula& formula);
 
 // The argument nx as it is written: "2x", but "x" for n = 1.
 std::string MultipleArgument(int n);

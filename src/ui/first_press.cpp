@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
-#include "engine/expansion.h"
+#include "engine/shown_formula.h"
 #include "render/formula_renderer.h"
 #include "ui/form1.h"
+#include "ui/interface_language.h"
 #include "ui/startup.h"
 #include "vcl/raster/bitmap_canvas.h"
 
@@ -15,12 +16,13 @@ void PrepareFirstPress(TForm1* form)
     form->Image1->PrepareCanvas();
     vcl::TBitmapCanvas scratch(form->Image1->Width(), form->Image1->Height(), form->PixelRatio());
     constexpr int kLongest = 20;
-    for (int position = 0; position <= 100; position += 5) {
-        render::DrawLine(scratch, engine::ChExpansion(kLongest), position);
-        render::DrawLine(scratch, engine::ShExpansion(kLongest), position);
-        render::DrawFraction(
-            scratch, engine::ThNumerator(kLongest), engine::ThDenominator(kLongest), position);
-        render::DrawFraction(
-            scratch, engine::CthNumerator(kLongest), engine::CthDenominator(kLongest), position);
-    }
+    const engine::Naming& naming = CurrentLanguage().naming;
+    for (int position = 0; position <= 100; position += 5)
+        for (const engine::Function function : engine::kFunctions) {
+            const engine::ShownFormula formula = engine::Expand(function, kLongest, naming);
+            if (formula.fraction)
+                render::DrawFraction(scratch, formula.line, formula.denominator, position);
+            else
+                render::DrawLine(scratch, formula.line, position);
+        }
 }

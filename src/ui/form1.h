@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "engine/function.h"
 #include "vcl/controls/button.h"
 #include "vcl/controls/edit.h"
 #include "vcl/controls/image.h"
@@ -16,7 +17,7 @@
 
 class TViewForm;
 class TDerivationForm;
-namespace render {
+namespace engine {
 struct ShownFormula;
 }
 
@@ -86,7 +87,7 @@ public:
     static constexpr int kModeFraction = 2;
 
 private:
-    using Builder = std::string (*)(int);
+    using Builder = std::string (*)(int, const engine::Naming&);
 
     void CreateControls();
     void CreateFormulaMenu();
@@ -94,15 +95,15 @@ private:
     // The first steps of every command: uncover the formula area, set the
     // display mode, keep the function, read n and offer the copies if the
     // entry held one.
-    int StartCommand(int mode, const char* function);
+    int StartCommand(int mode, engine::Function function);
     // Each also tells a screen reader the formula now on show.
-    void ShowLine(const char* function, Builder build);
-    void ShowFraction(const char* function, Builder buildNumerator, Builder buildDenominator);
+    void ShowLine(engine::Function function, Builder build);
+    void ShowFraction(engine::Function function, Builder buildNumerator, Builder buildDenominator);
 
     // The formula on show, from the texts the hidden entries keep and the
     // function and n of the last press: as the enlarged view shows it and as
     // the copies write it out.
-    render::ShownFormula ShownFormula();
+    engine::ShownFormula ShownFormula();
     // Gives a window of its own `across` × `down` of the work area of the
     // screen this window is on, centred there.
     struct Share {
@@ -119,7 +120,8 @@ private:
     std::unique_ptr<TViewForm> view_;  // made anew at each opening, hidden when closed
     std::unique_ptr<TDerivationForm> derivation_;  // the same
     const std::string blank_;  // what a blank part reads as, to a screen reader and in a copy
-    const char* shownFunction_ = "";
+    const engine::Naming naming_;  // the names the interface's language writes
+    engine::Function shownFunction_ = engine::Function::Ch;
     int shownN_ = 0;
 };
 

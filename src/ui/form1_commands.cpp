@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // The commands: the four buttons, the scroll bar and the entry check.
 #include "engine/expansion.h"
+#include "engine/shown_formula.h"
 #include "render/formula_renderer.h"
 #include "rtl/text_to_int.h"
 #include "speech/spoken_formula.h"
@@ -15,7 +16,7 @@ constexpr int kLowestN = 1;
 constexpr int kHighestN = 20;
 }  // namespace
 
-int TForm1::StartCommand(int mode, const char* function)
+int TForm1::StartCommand(int mode, engine::Function function)
 {
     Label4->SetVisible(false);
     Button1->SetTag(mode);
@@ -31,32 +32,32 @@ int TForm1::StartCommand(int mode, const char* function)
     return shownN_;
 }
 
-void TForm1::ShowLine(const char* function, Builder build)
+void TForm1::ShowLine(engine::Function function, Builder build)
 {
     const int n = StartCommand(kModeLine, function);
-    const std::string text = build(n);
+    const std::string text = build(n, naming_);
     Edit2->SetText(text);
     render::DrawLine(*Image1->Canvas(), text, ScrollBar1->Position());
-    Image1->SetAccessibleDescription(speech::SpokenLine(function, n, text, blank_));
+    Image1->SetAccessibleDescription(speech::SpokenFormula(ShownFormula()));
     FollowInView();
     FollowInDerivation();
 }
 
-void TForm1::ShowFraction(const char* function, Builder buildNumerator, Builder buildDenominator)
+void TForm1::ShowFraction(
+    engine::Function function, Builder buildNumerator, Builder buildDenominator)
 {
     const int n = StartCommand(kModeFraction, function);
-    const std::string numerator = buildNumerator(n);
+    const std::string numerator = buildNumerator(n, naming_);
     Edit2->SetText(numerator);
-    const std::string denominator = buildDenominator(n);
+    const std::string denominator = buildDenominator(n, naming_);
     Edit3->SetText(denominator);
     render::DrawFraction(*Image1->Canvas(), numerator, denominator, ScrollBar1->Position());
-    Image1->SetAccessibleDescription(
-        speech::SpokenFraction(function, n, numerator, denominator, blank_));
+    Image1->SetAccessibleDescription(speech::SpokenFormula(ShownFormula()));
     FollowInView();
     FollowInDerivation();
 }
 
-void TForm1::Button1Click(TObject*) { ShowLine("ch", engine::ChExpansion); }
+void TForm1::Button1Click(TObject*) { ShowLine(engine::Function::Ch, engine::ChExpansion); }
 
 // Draws the formula on show again, from the texts kept at the last press.
 void TForm1::ScrollBar1Change(TObject*)
@@ -83,16 +84,16 @@ void TForm1::FormAfterMonitorDpiChanged(TObject* Sender, int, int)
         ScrollBar1Change(Sender);
 }
 
-void TForm1::Button2Click(TObject*) { ShowLine("sh", engine::ShExpansion); }
+void TForm1::Button2Click(TObject*) { ShowLine(engine::Function::Sh, engine::ShExpansion); }
 
 void TForm1::Button4Click(TObject*)
 {
-    ShowFraction("cth", engine::CthNumerator, engine::CthDenominator);
+    ShowFraction(engine::Function::Cth, engine::CthNumerator, engine::CthDenominator);
 }
 
 void TForm1::Button3Click(TObject*)
 {
-    ShowFraction("th", engine::ThNumerator, engine::ThDenominator);
+    ShowFraction(engine::Function::Th, engine::ThNumerator, engine::ThDenominator);
 }
 
 void TForm1::FormMouseMove(TObject*, TShiftState, int, int) { }

@@ -12,7 +12,7 @@ using namespace vcl;
 void TForm1::CopyWrittenClick(TObject* Sender)
 {
     const FormulaMenuRow& row = FormulaMenu()[std::size_t(PopupMenu1->IndexOf(Sender))];
-    Clipboard()->SetAsFormats(CopiedFormats(row, ShownFormula(), blank_));
+    Clipboard()->SetAsFormats(CopiedFormats(row, ShownFormula()));
 }
 
 // The picture as the slides and documents it goes to need it: the left

@@ -24,6 +24,11 @@ void SetFont(TFont* font, int height, TColor color)
     font->SetStyle(0);
 }
 
+QString NameText(engine::Function function, const engine::Naming& naming)
+{
+    return QString::fromLatin1(engine::NameOf(function, naming));
+}
+
 template <typename Control> Control* Make(TForm* form, const AreaBounds& bounds)
 {
     auto* control = new Control(form);
@@ -33,7 +38,7 @@ template <typename Control> Control* Make(TForm* form, const AreaBounds& bounds)
 
 }  // namespace
 
-TForm1::TForm1() : blank_(BlankPartWord())
+TForm1::TForm1() : blank_(BlankPartWord()), naming_(CurrentLanguage().naming)
 {
     CreateControls();
     WireEvents();
@@ -55,8 +60,11 @@ void TForm1::CreateControls()
     Label2->SetCaption(tr("количество частей n").toStdString());
 
     Label3 = Make<TLabel>(this, kSubtitleBounds);
+    using engine::Function;
     Label3->SetCaption(
-        tr("  (  теоремы сложения для кратных аргументов: ch(nx), sh(nx), th(nx), cth(nx)  )")
+        tr("  (  теоремы сложения для кратных аргументов: %1(nx), %2(nx), %3(nx), %4(nx)  )")
+            .arg(NameText(Function::Ch, naming_), NameText(Function::Sh, naming_),
+                NameText(Function::Th, naming_), NameText(Function::Cth, naming_))
             .toStdString());
     SetFont(Label3->Font(), -11, clGradientActiveCaption);
 
@@ -67,7 +75,11 @@ void TForm1::CreateControls()
     Label4->SetColor(clBtnHighlight);
 
     Image2 = Make<TImage>(this, kPictureArea);
-    Image2->SetAccessibleName(tr("графики ch x, sh x и th x").toStdString());
+    Image2->SetAccessibleName(
+        tr("графики %1 x, %2 x и %3 x")
+            .arg(NameText(Function::Ch, naming_), NameText(Function::Sh, naming_),
+                NameText(Function::Th, naming_))
+            .toStdString());
 
     Label5 = Make<TLabel>(this, kCreditBounds);
     Label5->SetCaption(tr("© Kestrin, 2009").toStdString());
@@ -78,16 +90,17 @@ void TForm1::CreateControls()
     Label2->SetFocusControl(Edit1);
 
     Button1 = Make<TButton>(this, kButtonBounds[0]);
-    Button1->SetCaption(tr("ch").toStdString());
+    // The buttons are named as the formulas name the functions.
+    Button1->SetCaption(NameText(Function::Ch, naming_).toStdString());
     Button1->SetTabOrder(1);
     Button2 = Make<TButton>(this, kButtonBounds[1]);
-    Button2->SetCaption(tr("sh").toStdString());
+    Button2->SetCaption(NameText(Function::Sh, naming_).toStdString());
     Button2->SetTabOrder(2);
     Button3 = Make<TButton>(this, kButtonBounds[2]);
-    Button3->SetCaption(tr("th").toStdString());
+    Button3->SetCaption(NameText(Function::Th, naming_).toStdString());
     Button3->SetTabOrder(3);
     Button4 = Make<TButton>(this, kButtonBounds[3]);
-    Button4->SetCaption(tr("cth").toStdString());
+    Button4->SetCaption(NameText(Function::Cth, naming_).toStdString());
     Button4->SetTabOrder(4);
 
     Edit2 = Make<TEdit>(this, kFirstTextBounds);

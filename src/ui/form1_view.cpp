@@ -10,10 +10,11 @@ using namespace vcl;
 
 TForm1::~TForm1() = default;
 
-render::ShownFormula TForm1::ShownFormula()
+engine::ShownFormula TForm1::ShownFormula()
 {
     const bool fraction = Button1->Tag() == kModeFraction;
-    return { shownFunction_, shownN_, Edit2->Text(), fraction ? Edit3->Text() : "", fraction };
+    return { shownFunction_, shownN_, Edit2->Text(), fraction ? Edit3->Text() : "", fraction,
+        naming_, blank_ };
 }
 
 TViewForm* TForm1::View() const { return view_ && view_->Visible() ? view_.get() : nullptr; }

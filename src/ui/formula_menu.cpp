@@ -66,10 +66,9 @@ std::string CaptionOf(const FormulaMenuRow& row)
 }
 
 std::vector<std::pair<std::string, std::string>> CopiedFormats(
-    const FormulaMenuRow& row, const render::ShownFormula& formula, const std::string& blank)
+    const FormulaMenuRow& row, const engine::ShownFormula& formula)
 {
-    const std::string text = row.write(notation::Formula {
-        formula.function, formula.n, formula.line, formula.denominator, formula.fraction, blank });
+    const std::string text = row.write(formula);
     std::vector<std::pair<std::string, std::string>> formats;
     for (const std::string_view format : row.formats) {
         if (format == odf::kEmbedSourceFormat)

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "engine/shown_formula.h"
 #include "notation/formula_notation.h"
-#include "render/shown_formula.h"
 
 #include <span>
 #include <string>
@@ -31,7 +31,7 @@ struct FormulaMenuRow {
     void (TForm1::*onClick)(vcl::TObject* Sender) = nullptr;
     vcl::TMenuItem* TForm1::*field = nullptr;  // where the form keeps the item, if it does
     // For TForm1::CopyWrittenClick: the writer of the text it copies out.
-    std::string (*write)(const notation::Formula& formula) = nullptr;
+    std::string (*write)(const engine::ShownFormula& formula) = nullptr;
     // The MIME types the item puts on the clipboard; none for an item that
     // opens a window.
     std::vector<const char*> formats {};
@@ -42,8 +42,8 @@ std::span<const FormulaMenuRow> FormulaMenu();
 // The row's caption as the menus show it: in the interface's language.
 std::string CaptionOf(const FormulaMenuRow& row);
 
-// What a text copy row puts on the clipboard for `formula` (its blank parts
-// written as `blank`): in each of the row's formats the text its writer
-// wrote, but for LibreOffice's formula object (made of the MathML).
+// What a text copy row puts on the clipboard for `formula`: in each of the
+// row's formats the text its writer wrote, but for LibreOffice's formula
+// object (made of the MathML).
 std::vector<std::pair<std::string, std::string>> CopiedFormats(
-    const FormulaMenuRow& row, const render::ShownFormula& formula, const std::string& blank);
+    const FormulaMenuRow& row, const engine::ShownFormula& formula);

@@ -28,7 +28,7 @@ const mathset::MathFont* Font()
 
 }  // namespace
 
-mathset::Layout SetShownFormula(const render::ShownFormula& formula, int width)
+mathset::Layout SetShownFormula(const engine::ShownFormula& formula, int width)
 {
     const mathset::MathFont* font = Font();
     if (!font) {
@@ -54,7 +54,7 @@ void DrawShownFormula(vcl::TBitmapCanvas& canvas, const mathset::Layout& layout,
 }
 
 CopiedPicture DrawCopiedPicture(
-    const render::ShownFormula& formula, int width, double ratio, double screenRatio)
+    const engine::ShownFormula& formula, int width, double ratio, double screenRatio)
 {
     const mathset::Layout layout = SetShownFormula(formula, width);
     CopiedPicture picture;

@@ -13,7 +13,7 @@
 // typesetter for `width` layout pixels, broken into lines where it is wider.
 // Without the math font it is set as nothing, and drawn as the message that
 // says what to install.
-mathset::Layout SetShownFormula(const render::ShownFormula& formula, int width);
+mathset::Layout SetShownFormula(const engine::ShownFormula& formula, int width);
 
 // Draws `layout` with its top-left at (x, y) of the canvas.
 void DrawShownFormula(vcl::TBitmapCanvas& canvas, const mathset::Layout& layout, int x, int y);
@@ -27,7 +27,7 @@ struct CopiedPicture {
     std::string svg;
 };
 CopiedPicture DrawCopiedPicture(
-    const render::ShownFormula& formula, int width, double ratio, double screenRatio);
+    const engine::ShownFormula& formula, int width, double ratio, double screenRatio);
 
 // Wider than any formula: the main window's copy is never broken.
 inline constexpr int kOneLine = 1 << 20;

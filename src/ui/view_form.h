@@ -40,7 +40,7 @@ public:
 
     // Shows `formula`: at the scale on show, or at the one that fits it if
     // the scale on show was the fitting one.
-    void ShowFormula(const render::ShownFormula& formula);
+    void ShowFormula(const engine::ShownFormula& formula);
 
     void FormKeyDown(vcl::TObject* Sender, std::uint16_t& Key, vcl::TShiftState Shift);
     void ZoomView1Resize(vcl::TObject* Sender);
@@ -78,7 +78,7 @@ private:
     void Relayout();
 
     std::unique_ptr<vcl::TPopupMenu> popupMenu1_;  // PopupMenu1, which no control owns
-    render::ShownFormula formula_;
+    engine::ShownFormula formula_;
     mathset::Layout layout_;
     int breakWidth_ = 0;  // what layout_ was set for
     int step_ = 0;

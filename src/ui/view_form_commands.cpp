@@ -7,7 +7,6 @@
 #include "speech/spoken_formula.h"
 #include "ui/formula_menu.h"
 #include "ui/formula_picture.h"
-#include "ui/interface_language.h"
 #include "ui/view_form.h"
 #include "vcl/controls/clipboard.h"
 #include "vcl/raster/bitmap_canvas.h"
@@ -36,21 +35,13 @@ const FormulaMenuRow& CopyRow(int index)
     return FormulaMenu().front();
 }
 
-std::string Spoken(const render::ShownFormula& formula)
-{
-    const std::string blank = BlankPartWord();
-    return formula.fraction ? speech::SpokenFraction(
-               formula.function, formula.n, formula.line, formula.denominator, blank)
-                            : speech::SpokenLine(formula.function, formula.n, formula.line, blank);
-}
-
 }  // namespace
 
-void TViewForm::ShowFormula(const render::ShownFormula& formula)
+void TViewForm::ShowFormula(const engine::ShownFormula& formula)
 {
     formula_ = formula;
-    SetCaption("Kestrin2009 — " + render::LeftSide(formula.function, formula.n));
-    ZoomView1->SetAccessibleDescription(Spoken(formula));
+    SetCaption("Kestrin2009 — " + render::LeftSide(formula));
+    ZoomView1->SetAccessibleDescription(speech::SpokenFormula(formula));
     Relayout();
 }
 
@@ -169,7 +160,7 @@ void TViewForm::FormKeyDown(TObject*, std::uint16_t& Key, TShiftState Shift)
 void TViewForm::CopyWrittenClick(TObject* Sender)
 {
     const FormulaMenuRow& row = CopyRow(PopupMenu1->IndexOf(Sender));
-    Clipboard()->SetAsFormats(CopiedFormats(row, formula_, BlankPartWord()));
+    Clipboard()->SetAsFormats(CopiedFormats(row, formula_));
 }
 
 void TViewForm::CopyPicture1Click(TObject*)

@@ -4,7 +4,7 @@
 // the main window's copy, the rows of Pascal's triangle against the triangle
 // built by addition, and the route each function's derivation takes.
 #include "derivation/derivation.h"
-#include "engine/expansion.h"
+#include "engine/shown_formula.h"
 #include "formula_evaluator.h"
 #include "notation/formula_notation.h"
 
@@ -95,24 +95,12 @@ TEST(Derivation, TheIdentityCheckSeesAWrongTerm)
 
 TEST(Derivation, EndsWithTheMainWindowsCopyOfTheFormula)
 {
-    struct Texts {
-        const char* function;
-        std::string (*line)(int);
-        std::string (*denominator)(int);
-    };
-    const Texts texts[] = {
-        { "ch", engine::ChExpansion, nullptr },
-        { "sh", engine::ShExpansion, nullptr },
-        { "th", engine::ThNumerator, engine::ThDenominator },
-        { "cth", engine::CthNumerator, engine::CthDenominator },
-    };
-    for (const Texts& t : texts) {
+    for (const engine::Function function : engine::kFunctions) {
+        const char* name = NameOf(function, engine::kRussianNaming).data();
         for (int n = 1; n <= 20; ++n) {
-            const std::string line = t.line(n);
-            const std::string denominator = t.denominator ? t.denominator(n) : "";
-            const std::string copy = notation::PlainText(
-                { t.function, n, line, denominator, t.denominator != nullptr });
-            EXPECT_EQ(Lines(Text(t.function, n)).back(), copy) << t.function << " " << n;
+            const std::string copy
+                = notation::PlainText(engine::Expand(function, n, engine::kRussianNaming));
+            EXPECT_EQ(Lines(Text(name, n)).back(), copy) << name << " " << n;
         }
     }
 }

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 // The book typesetter's layout of the whole formulas: broken to every width
 // the view can have, every line within it, nothing lost or drawn outside.
-#include "engine/expansion.h"
+#include "engine/shown_formula.h"
 #include "mathset/equation.h"
 
 #include <gtest/gtest.h>
@@ -11,24 +11,10 @@
 
 namespace {
 
-render::ShownFormula Formula(const std::string& function, int n)
+engine::ShownFormula Formula(const std::string& function, int n)
 {
-    render::ShownFormula formula;
-    formula.function = function;
-    formula.n = n;
-    formula.fraction = function == "th" || function == "cth";
-    if (function == "ch")
-        formula.line = engine::ChExpansion(n);
-    else if (function == "sh")
-        formula.line = engine::ShExpansion(n);
-    else if (function == "th") {
-        formula.line = engine::ThNumerator(n);
-        formula.denominator = engine::ThDenominator(n);
-    } else {
-        formula.line = engine::CthNumerator(n);
-        formula.denominator = engine::CthDenominator(n);
-    }
-    return formula;
+    return engine::Expand(
+        *engine::FunctionNamed(function, engine::kRussianNaming), n, engine::kRussianNaming);
 }
 
 // Each test stops before its body without the program's math font.
@@ -66,7 +52,7 @@ TEST_F(SetEquation, BreaksEveryFormulaWithinEveryWidthLosingNothing)
     const double margin = kView.margin * kView.em;
     for (const std::string function : { "ch", "sh", "th", "cth" })
         for (int n = 5; n <= 20; ++n) {
-            const render::ShownFormula formula = Formula(function, n);
+            const engine::ShownFormula formula = Formula(function, n);
             const auto sides = mathset::SidesOf(formula);
             const mathset::Layout whole = mathset::SetEquation(font, sides, 1e6, kView);
             const auto wholeLines = ExpansionLines(whole);

@@ -11,6 +11,17 @@
 
 namespace {
 
+// The formula of the function named `name` in the naming that has the name.
+engine::ShownFormula Shown(
+    const char* name, int n, const char* line, const char* denominator, bool fraction)
+{
+    for (const engine::Naming& naming : { engine::kRussianNaming, engine::kInternationalNaming })
+        if (const auto function = engine::FunctionNamed(name, naming))
+            return { *function, n, line, denominator, fraction, naming, "пусто" };
+    ADD_FAILURE() << "no function " << name;
+    return {};
+}
+
 constexpr const char* kMath
     = "<math xmlns=\"http://www.w3.org/1998/Math/MathML\" display=\"block\">";
 
@@ -61,8 +72,8 @@ TEST(FormulaNotation, WritesEachFormInFull)
             "<mn>1</mn></mrow><mrow></mrow></mfrac></mrow></math>" },
     };
     for (const Case& c : cases) {
-        const notation::Formula formula { c.function, c.n, c.line,
-            c.denominator ? c.denominator : "", c.denominator != nullptr, "пусто" };
+        const engine::ShownFormula formula = Shown(
+            c.function, c.n, c.line, c.denominator ? c.denominator : "", c.denominator != nullptr);
         EXPECT_EQ(notation::PlainText(formula), c.text) << c.text;
         EXPECT_EQ(notation::Latex(formula), c.latex) << c.text;
         EXPECT_EQ(notation::MathML(formula), std::string(kMath) + c.mathml) << c.text;
@@ -75,11 +86,12 @@ TEST(FormulaNotation, WritesEachFormInFull)
 TEST(FormulaNotation, LatexBreaksWhatIsWiderThanAPageLine)
 {
     const struct {
-        notation::Formula formula;
+        engine::ShownFormula formula;
         const char* latex;
     } cases[] = {
-        { { "ch", 10, "ch^10x+45*ch^8x*sh^2x+210*ch^6x*sh^4x+210*ch^4x*sh^6x+45*ch^2x*sh^8x+sh^10x",
-              "", false },
+        { Shown("ch", 10,
+              "ch^10x+45*ch^8x*sh^2x+210*ch^6x*sh^4x+210*ch^4x*sh^6x+45*ch^2x*sh^8x+sh^10x", "",
+              false),
             "\\begin{aligned}\\operatorname{ch}(10x) = {}&\\operatorname{ch}^{10}x"
             "+45\\operatorname{ch}^{8}x\\operatorname{sh}^{2}x"
             "+210\\operatorname{ch}^{6}x\\operatorname{sh}^{4}x"
@@ -87,15 +99,15 @@ TEST(FormulaNotation, LatexBreaksWhatIsWiderThanAPageLine)
             "&{}+45\\operatorname{ch}^{2}x\\operatorname{sh}^{8}x+\\operatorname{sh}^{10}x"
             "\\end{aligned}" },
         // Only the numerator is too wide.
-        { { "th", 3, "184756*th^17x+184756*th^17x+184756*th^17x+184756*th^17x+184756*th^17x", "1",
-              true },
+        { Shown("th", 3, "184756*th^17x+184756*th^17x+184756*th^17x+184756*th^17x+184756*th^17x",
+              "1", true),
             "\\operatorname{th}(3x) = \\frac{\\begin{aligned}&184756\\operatorname{th}^{17}x"
             "+184756\\operatorname{th}^{17}x+184756\\operatorname{th}^{17}x"
             "+184756\\operatorname{th}^{17}x+{}\\\\&{}+184756\\operatorname{th}^{17}x"
             "\\end{aligned}}{1}" },
         // Just under the line: one line still.
-        { { "ch", 9, "ch^9x+36*ch^7x*sh^2x+126*ch^5x*sh^4x+84*ch^3x*sh^6x+9*ch x*sh^8x", "",
-              false },
+        { Shown("ch", 9, "ch^9x+36*ch^7x*sh^2x+126*ch^5x*sh^4x+84*ch^3x*sh^6x+9*ch x*sh^8x", "",
+              false),
             "\\operatorname{ch}(9x) = \\operatorname{ch}^{9}x+36\\operatorname{ch}^{7}x"
             "\\operatorname{sh}^{2}x+126\\operatorname{ch}^{5}x\\operatorname{sh}^{4}x"
             "+84\\operatorname{ch}^{3}x\\operatorname{sh}^{6}x+9\\operatorname{ch}x"

@@ -86,8 +86,13 @@ void UseTranslations(const std::string& language)
 {
     QCoreApplication* application = QCoreApplication::instance();
     const QString name = QStringLiteral("vcl-translations");
-    if (!application || application->findChild<QTranslator*>(name, Qt::FindDirectChildrenOnly))
+    if (!application)
         return;
+    for (QTranslator* earlier :
+        application->findChildren<QTranslator*>(name, Qt::FindDirectChildrenOnly)) {
+        QCoreApplication::removeTranslator(earlier);
+        delete earlier;
+    }
     const QString code = QString::fromStdString(language);
     QLocale::setDefault(QLocale(code));
     const std::pair<QString, QString> files[] = {

@@ -67,11 +67,12 @@ std::string TitleFromFileName(const std::string& fileName);
 // Puts the application in the look this program's layout was drawn for.
 void UseClassicStyle();
 
-// The interface in `language` ("ru"), whatever the desktop's locale: Qt's own
-// texts (the entry's context menu) from Qt's translations, the program's from
-// its resources (:/translations/<language>.qm) where it carries them (its
-// source texts need none), and the locale Qt formats with. Once per
-// application; the program decides the language (UseInterfaceLanguage).
+// The interface in `language` ("ru", "en"): Qt's own texts (the entry's
+// context menu) from Qt's translations, the program's from its resources
+// (:/translations/<language>.qm) where it carries them (its source texts need
+// none), and the locale Qt formats with. A later call replaces the
+// translations of an earlier one; the program decides the language
+// (UseInterfaceLanguage).
 void UseTranslations(const std::string& language);
 
 }  // namespace vcl
