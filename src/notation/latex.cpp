@@ -5,6 +5,9 @@
 #include "notation/latex_widths.h"
 #include "speech/spoken_formula.h"
 
+#include <algorithm>
+#include <cctype>
+#include <iterator>
 #include <vector>
 
 namespace notation {
@@ -12,9 +15,17 @@ namespace {
 
 namespace widths = latex_widths;
 
-// ch, sh, th and cth have no commands of their own in LaTeX.
+// LaTeX has commands of its own for the international names, \cosh, \sinh,
+// \tanh and \coth, as amsmath's \operatorname sets the others (ch, sh, th,
+// cth): the same upright name, the same spaces.
 void AppendName(std::string& latex, std::string_view name)
 {
+    constexpr std::string_view kLatexNames[] = { "cosh", "sinh", "tanh", "coth" };
+    if (std::find(std::begin(kLatexNames), std::end(kLatexNames), name) != std::end(kLatexNames)) {
+        latex += '\\';
+        latex += name;
+        return;
+    }
     latex += "\\operatorname{";
     latex += name;
     latex += '}';
@@ -34,6 +45,8 @@ void AppendTerm(std::string& latex, std::string_view term)
             latex += "^{";
             latex += factor.exponent;
             latex += '}';
+        } else if (std::isalpha(static_cast<unsigned char>(latex.back()))) {
+            latex += ' ';  // "\\cosh x": the argument is no part of the command's name
         }
         latex += factor.argument;
     });

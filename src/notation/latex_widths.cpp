@@ -20,16 +20,52 @@ constexpr double kEquals = 7.77779;
 constexpr double kThinSpace = 1.66667;
 constexpr double kThickSpace = 2.77779;
 
-// The names in cmr10, its kerns included ("ch" is closer than c and h).
+// The names in cmr10, letter by letter with its kerns ("ch" is closer than c
+// and h): the letters of both namings' names, from cmr10.tfm.
+double LetterWidth(char letter)
+{
+    switch (letter) {
+    case 'a':
+    case 'o':
+        return 5.00002;
+    case 'c':
+        return 4.44446;
+    case 'h':
+    case 'n':
+        return 5.55557;
+    case 'i':
+        return 2.77779;
+    case 's':
+        return 3.94445;
+    case 't':
+        return 3.8889;
+    default:
+        return 5.0;  // a letter of no naming: about the average of these
+    }
+}
+
+double Kern(char left, char right)
+{
+    const char letters[] = { left, right };
+    const std::string_view pair(letters, 2);
+    for (const std::string_view closer : { "ch", "ht", "nt" })
+        if (pair == closer)
+            return -0.27779;
+    for (const std::string_view wider : { "oc", "oe", "oo" })
+        if (pair == wider)
+            return 0.27779;
+    return 0;
+}
+
 double NameWidth(std::string_view name)
 {
-    if (name == "ch")
-        return 9.72223;
-    if (name == "sh")
-        return 9.50002;
-    if (name == "th")
-        return 9.44447;
-    return 13.88892;  // cth
+    double width = 0;
+    for (std::size_t i = 0; i < name.size(); ++i) {
+        width += LetterWidth(name[i]);
+        if (i + 1 < name.size())
+            width += Kern(name[i], name[i + 1]);
+    }
+    return width;
 }
 
 double DigitsWidth(std::string_view digits, double digit) { return double(digits.size()) * digit; }

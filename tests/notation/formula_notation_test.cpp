@@ -61,6 +61,16 @@ TEST(FormulaNotation, WritesEachFormInFull)
             "</mrow><mo>=</mo><mrow><mrow><mi>ch</mi><mo "
             "rspace=\"0.1667em\">&#x2061;</mo><mi>x</mi></mrow></mrow>"
             "</mrow></math>" },
+        // The international names: LaTeX's own commands, a blank before a bare x.
+        { "tanh", 2, "2*tanh x", "1+tanh^2x", "tanh(2x) = (2·tanh x) / (1 + tanh²x)",
+            "\\tanh(2x) = \\frac{2\\tanh x}{1+\\tanh^{2}x}",
+            "<mrow><mrow><mi>tanh</mi><mo>&#x2061;</mo><mrow><mo>(</mo><mrow><mn>2</mn>"
+            "<mo>&#x2062;</mo><mi>x</mi></mrow><mo>)</mo></mrow></mrow><mo>=</mo><mfrac>"
+            "<mrow><mrow><mn>2</mn><mo>&#x2062;</mo><mrow><mi>tanh</mi><mo "
+            "rspace=\"0.1667em\">&#x2061;</mo><mi>x</mi>"
+            "</mrow></mrow></mrow><mrow><mn>1</mn><mo>+</mo><mrow><msup><mi>tanh</mi><mn>2</mn>"
+            "</msup><mo "
+            "rspace=\"0.1667em\">&#x2061;</mo><mi>x</mi></mrow></mrow></mfrac></mrow></math>" },
         // An empty entry: n = 0 and the blank parts it draws.
         { "ch", 0, "", nullptr, "ch(0x) = пусто", "\\operatorname{ch}(0x) = {}",
             "<mrow><mrow><mi>ch</mi><mo>&#x2061;</mo><mrow><mo>(</mo><mrow><mn>0</mn>"
@@ -105,6 +115,15 @@ TEST(FormulaNotation, LatexBreaksWhatIsWiderThanAPageLine)
             "+184756\\operatorname{th}^{17}x+184756\\operatorname{th}^{17}x"
             "+184756\\operatorname{th}^{17}x+{}\\\\&{}+184756\\operatorname{th}^{17}x"
             "\\end{aligned}}{1}" },
+        // The international names are wider: ch(10x) breaks after its
+        // fourth term, cosh(10x) after its third.
+        { Shown("cosh", 10,
+              "cosh^10x+45*cosh^8x*sinh^2x+210*cosh^6x*sinh^4x+210*cosh^4x*sinh^6x+"
+              "45*cosh^2x*sinh^8x+sinh^10x",
+              "", false),
+            "\\begin{aligned}\\cosh(10x) = {}&\\cosh^{10}x+45\\cosh^{8}x\\sinh^{2}x"
+            "+210\\cosh^{6}x\\sinh^{4}x+{}\\\\&{}+210\\cosh^{4}x\\sinh^{6}x"
+            "+45\\cosh^{2}x\\sinh^{8}x+\\sinh^{10}x\\end{aligned}" },
         // Just under the line: one line still.
         { Shown("ch", 9, "ch^9x+36*ch^7x*sh^2x+126*ch^5x*sh^4x+84*ch^3x*sh^6x+9*ch x*sh^8x", "",
               false),

@@ -1,8 +1,11 @@
 #!/usr/bin/env python3
 # SPDX-License-Identifier: MIT
-"""Every formula the buttons show, in its three text forms, read by outside
+"""Every formula the buttons show, in its three text forms and in both
+namings (ch, sh, th, cth and cosh, sinh, tanh, coth), read by outside
 readers: each form evaluated as a number at a few x against Python's cosh,
-sinh, tanh and 1/tanh of nx; the MathML parsed as XML in its namespace; the
+sinh, tanh and 1/tanh of nx; the international plain text read by SymPy,
+whose own names those are, as an identity in x; the MathML parsed as XML in
+its namespace; the
 LaTeX typeset by KaTeX and by pdflatex with amsmath; the MathML laid out by
 headless Chromium, where a function name must stand apart from a bare
 argument and against a parenthesis, in its layout of every formula and in a
@@ -24,6 +27,11 @@ import xml.etree.ElementTree as ET
 MATHML = "{http://www.w3.org/1998/Math/MathML}"
 FUNCTIONS = {"ch": math.cosh, "sh": math.sinh, "th": math.tanh,
              "cth": lambda v: 1 / math.tanh(v)}
+INTERNATIONAL = {"cosh": "ch", "sinh": "sh", "tanh": "th", "coth": "cth"}
+FUNCTIONS.update({name: FUNCTIONS[russian] for name, russian in INTERNATIONAL.items()})
+# LaTeX's own commands for the international names; amsmath's \operatorname
+# for the others.
+LATEX_NAME = r"(?:\\operatorname\{([a-z]+)\}|\\(cosh|sinh|tanh|coth))"
 XS = (0.3, 0.7, 1.1)
 SUPERSCRIPTS = str.maketrans("⁰¹²³⁴⁵⁶⁷⁸⁹", "0123456789")
 APPLY, TIMES = "\u2061", "\u2062"
@@ -36,7 +44,8 @@ def close(a, b):
 def formula_value(formula, x, head, fraction, sum_of):
     """(function, n, value at x) of "head = body", the body a fraction or a sum."""
     left, body = formula.split(" = ")
-    function, n = re.fullmatch(head, left).groups()
+    *names, n = re.fullmatch(head, left).groups()
+    function = next(name for name in names if name)
     parts = re.fullmatch(fraction, body)
     value = sum_of(parts[1], x) / sum_of(parts[2], x) if parts else sum_of(body, x)
     return function, int(n or 1), value
@@ -72,7 +81,7 @@ def one_line_latex(latex):
 
 
 def latex_value(latex, x):
-    return formula_value(one_line_latex(latex), x, r"\\operatorname\{(\w+)\}\((\d*)x\)",
+    return formula_value(one_line_latex(latex), x, LATEX_NAME + r"\((\d*)x\)",
                          r"\\frac\{(.*)\}\{(.*)\}", latex_sum)
 
 
@@ -80,14 +89,15 @@ def latex_sum(body, x):
     total = 0
     for term in body.split("+"):
         product, rest = 1, term
-        factor = re.compile(r"(\d+)|\\operatorname\{([a-z]+)\}(?:\^\{(\d+)\})?x")
+        # "\cosh x" has its blank, "\cosh^{2}x" and "\operatorname{ch}x" none.
+        factor = re.compile(r"(\d+)|" + LATEX_NAME + r"(?:\^\{(\d+)\}x|(?(3) x|x))")
         while rest:
             found = factor.match(rest)
             assert found, f"not a factor: {rest!r} in {body!r}"
             if found[1]:
                 product *= int(found[1])
             else:
-                product *= FUNCTIONS[found[2]](x) ** int(found[3] or 1)
+                product *= FUNCTIONS[found[2] or found[3]](x) ** int(found[4] or 1)
             rest = rest[found.end():]
         total += product
     return total
@@ -164,6 +174,49 @@ def check_values(forms):
                 if (function, n) != (form["function"], form["n"]) or not close(value, want):
                     failures.append(f"{name} of {form['function']}({form['n']}x) at x = {x}: "
                                     f"{function}({n}x) = {value}, want {want}")
+    return failures
+
+
+def check_latex_names(forms):
+    """The international names as LaTeX's own commands, the Russian ones as
+    operator names, which LaTeX has no commands for."""
+    failures = []
+    for form in forms:
+        international = form["function"] in INTERNATIONAL
+        if international == ("\\operatorname" in form["latex"]):
+            failures.append(f"LaTeX of {form['function']}({form['n']}x): {form['latex'][:60]}")
+    return failures
+
+
+def sympy_text(text):
+    """The plain text in SymPy's syntax, its names as they are: "cosh²x" as
+    cosh(x)**2, "2x" as 2*x, "·" as "*"."""
+    def power(found):
+        exponent = found[2].translate(SUPERSCRIPTS)
+        return f"{found[1]}(x)" + (f"**{exponent}" if exponent else "")
+    text = re.sub(r"([a-z]+)([⁰¹²³⁴⁵⁶⁷⁸⁹]*) ?x", power, text)
+    return re.sub(r"\((\d+)x\)", r"(\1*x)", text).replace("·", "*")
+
+
+def check_sympy(forms):
+    """The international plain text read by SymPy, whose cosh, sinh, tanh and
+    coth are its names: both sides written in e^x, with x = log t, leave a
+    difference that cancels to 0 exactly."""
+    try:
+        import sympy
+        from sympy.parsing.sympy_parser import parse_expr
+    except ImportError:
+        return ["SymPy is not installed (Debian's python3-sympy)"]
+    x, t = sympy.symbols("x t", positive=True)
+    failures = []
+    for form in forms:
+        if form["function"] not in INTERNATIONAL or form["n"] == 0:
+            continue
+        left, right = (parse_expr(side, local_dict={"x": x})
+                       for side in sympy_text(form["text"]).split(" = "))
+        difference = (left - right).rewrite(sympy.exp).subs(x, sympy.log(t))
+        if sympy.cancel(sympy.together(difference)) != 0:
+            failures.append(f"SymPy: {form['text']} is no identity")
     return failures
 
 
@@ -363,9 +416,10 @@ def main():
     args = parser.parse_args()
     out = subprocess.run([args.forms], capture_output=True, text=True, check=True).stdout
     forms = [json.loads(line) for line in out.splitlines()]
-    assert len(forms) == 4 * 21, len(forms)
+    assert len(forms) == 2 * 4 * 21, len(forms)
 
-    failures = (check_values(forms) + check_mathml_namespace(forms)
+    failures = (check_values(forms) + check_latex_names(forms) + check_sympy(forms)
+                + check_mathml_namespace(forms)
                 + check_katex(forms, args.katex) + check_pdflatex(forms)
                 + check_browser_spacing(forms) + check_browser_screenshot(forms))
     for failure in failures:
