@@ -4,6 +4,7 @@
 // window's presses, its copies and what a screen reader reads of it.
 #include "form_fixture.h"
 
+#include "ui/formula_menu.h"
 #include "ui/view_form.h"
 #include "vcl/controls/clipboard.h"
 
@@ -15,6 +16,7 @@
 #include <QWheelEvent>
 
 #include <algorithm>
+#include <map>
 #include <string>
 #include <tuple>
 
@@ -299,6 +301,45 @@ TEST_F(ViewFormTest, CopiesTheTextsAndThePictureAtItsScale)
     ASSERT_EQ(view->Shown().rules.size(), 1u);
     const mathset::Rule& bar = view->Shown().rules.front();
     EXPECT_TRUE(Ink(picture.pixel(int(bar.x * ratio) + 2, int((bar.y + bar.height / 2) * ratio))));
+}
+
+// What a menu item puts on the clipboard: each format with its bytes, a
+// picture's by its format alone (the view copies it at its own scale).
+std::map<std::string, QByteArray> ClipboardAfter(TMenuItem* item)
+{
+    QApplication::clipboard()->clear();
+    item->Click();
+    std::map<std::string, QByteArray> held;
+    const QMimeData* data = QApplication::clipboard()->mimeData();
+    for (const QString& format : data->formats())
+        held[format.toStdString()] = format.startsWith("image/") ? "" : data->data(format);
+    return held;
+}
+
+// State: th(2x) in the main window and in the view. Action: every copy
+// row's item chosen in each menu, the view's found by the row's caption.
+// Expected: each row's item is in both menus and puts the same formats and
+// texts on the clipboard in each; so a copy row the view's menu lacks, or
+// an item of it bound to another row, fails here.
+TEST_F(ViewFormTest, EveryCopyRowIsInBothMenusAndCopiesTheSame)
+{
+    Show();
+    TViewForm* view = Open(Form1->Button3, "2");
+    ASSERT_NE(view, nullptr);
+    for (std::size_t i = 0; i < FormulaMenu().size(); ++i) {
+        const FormulaMenuRow& row = FormulaMenu()[i];
+        if (row.formats.empty())
+            continue;
+        SCOPED_TRACE(row.name);
+        TMenuItem* inView = nullptr;
+        for (int j = 0; j < view->PopupMenu1->Count(); ++j)
+            if (view->PopupMenu1->Items(j)->Caption() == CaptionOf(row))
+                inView = view->PopupMenu1->Items(j);
+        ASSERT_NE(inView, nullptr) << "not in the view's menu";
+        const auto main = ClipboardAfter(Form1->PopupMenu1->Items(int(i)));
+        EXPECT_FALSE(main.empty());
+        EXPECT_EQ(ClipboardAfter(inView), main);
+    }
 }
 
 // State: th(3x) in the view, then a press of sh. Action: the view's formula

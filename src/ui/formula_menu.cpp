@@ -3,6 +3,7 @@
 
 #include "odf/formula_package.h"
 #include "ui/form1.h"
+#include "ui/view_form.h"
 
 #include <QCoreApplication>
 
@@ -21,13 +22,17 @@ std::span<const FormulaMenuRow> FormulaMenu()
             .onClick = &TForm1::CopyWrittenClick,
             .field = &TForm1::CopyFormula1,
             .write = notation::PlainText,
-            .formats = { "text/plain" } },
+            .formats = { "text/plain" },
+            .viewField = &TViewForm::CopyFormula1,
+            .onViewClick = &TViewForm::CopyWrittenClick },
         { .name = "CopyLatex1",
             .caption = QT_TRANSLATE_NOOP("TForm1", "Копировать как LaTeX"),
             .onClick = &TForm1::CopyWrittenClick,
             .field = &TForm1::CopyLatex1,
             .write = notation::Latex,
-            .formats = { "text/plain" } },
+            .formats = { "text/plain" },
+            .viewField = &TViewForm::CopyLatex1,
+            .onViewClick = &TViewForm::CopyWrittenClick },
         { .name = "CopyMathML1",
             .caption = QT_TRANSLATE_NOOP("TForm1", "Копировать как MathML"),
             .onClick = &TForm1::CopyWrittenClick,
@@ -39,12 +44,16 @@ std::span<const FormulaMenuRow> FormulaMenu()
                 "application/mathml+xml;windows_formatname=\"MathML Presentation\"",
                 "application/mathml+xml;windows_formatname=\"MathML\"",
 #endif
-            } },
+            },
+            .viewField = &TViewForm::CopyMathML1,
+            .onViewClick = &TViewForm::CopyWrittenClick },
         { .name = "CopyPicture1",
             .caption = QT_TRANSLATE_NOOP("TForm1", "Копировать изображение"),
             .onClick = &TForm1::CopyPicture1Click,
             .field = &TForm1::CopyPicture1,
-            .formats = { "image/png", "image/svg+xml" } },
+            .formats = { "image/png", "image/svg+xml" },
+            .viewField = &TViewForm::CopyPicture1,
+            .onViewClick = &TViewForm::CopyPicture1Click },
         { .name = "ShowLarge1",
             .caption = QT_TRANSLATE_NOOP("TForm1", "Показать крупно"),
             .shortCuts = { "Ctrl++", "Ctrl+=", "Ctrl+Num++" },
@@ -55,7 +64,8 @@ std::span<const FormulaMenuRow> FormulaMenu()
             .caption = QT_TRANSLATE_NOOP("TForm1", "Вывод формулы"),
             .shortCuts = { "Ctrl+Shift+D" },
             .onClick = &TForm1::ShowDerivation1Click,
-            .field = &TForm1::ShowDerivation1 },
+            .field = &TForm1::ShowDerivation1,
+            .viewField = &TViewForm::ShowDerivation1 },
     };
     return rows;
 }

@@ -10,6 +10,7 @@
 #include <vector>
 
 class TForm1;
+class TViewForm;
 
 namespace vcl {
 class TMenuItem;
@@ -17,7 +18,8 @@ class TObject;
 }  // namespace vcl
 
 // One item of the formula area's menu. The menu is made from these rows, in
-// their order (TForm1::PopupMenu1->Items(i) is row i), and the tests and the
+// their order (TForm1::PopupMenu1->Items(i) is row i), and so is the
+// enlarged view's, each item there bound to its row; the tests and the
 // layout file the end-to-end tests read go by them too.
 struct FormulaMenuRow {
     const char* name;  // the item's name, as the form's field and in the layout file
@@ -35,6 +37,11 @@ struct FormulaMenuRow {
     // The MIME types the item puts on the clipboard; none for an item that
     // opens a window.
     std::vector<const char*> formats {};
+    // The enlarged view's item of the row, where the view has one (every
+    // copy does): the view's field for it, and its handler there (none for
+    // an item the main window gives its handler).
+    vcl::TMenuItem* TViewForm::*viewField = nullptr;
+    void (TViewForm::*onViewClick)(vcl::TObject* Sender) = nullptr;
 };
 
 std::span<const FormulaMenuRow> FormulaMenu();

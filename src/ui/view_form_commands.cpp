@@ -25,16 +25,6 @@ namespace {
 constexpr int kSteps = int(std::size(TViewForm::kScales));
 constexpr int kWheelNotch = 120;
 
-// The row of the formula area's menu that the view's copy item `index` is.
-const FormulaMenuRow& CopyRow(int index)
-{
-    int copies = 0;
-    for (const FormulaMenuRow& row : FormulaMenu())
-        if (!row.formats.empty() && copies++ == index)
-            return row;
-    return FormulaMenu().front();
-}
-
 }  // namespace
 
 void TViewForm::ShowFormula(const engine::ShownFormula& formula)
@@ -159,8 +149,9 @@ void TViewForm::FormKeyDown(TObject*, std::uint16_t& Key, TShiftState Shift)
 
 void TViewForm::CopyWrittenClick(TObject* Sender)
 {
-    const FormulaMenuRow& row = CopyRow(PopupMenu1->IndexOf(Sender));
-    Clipboard()->SetAsFormats(CopiedFormats(row, formula_));
+    for (const FormulaMenuRow& row : FormulaMenu())
+        if (row.viewField && this->*row.viewField == Sender)
+            Clipboard()->SetAsFormats(CopiedFormats(row, formula_));
 }
 
 void TViewForm::CopyPicture1Click(TObject*)

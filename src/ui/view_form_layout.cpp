@@ -1,6 +1,5 @@
 // SPDX-License-Identifier: MIT
 // The enlarged view's window: the formula filling it, its menu, the events wired.
-#include "ui/form1.h"
 #include "ui/formula_menu.h"
 #include "ui/view_form.h"
 
@@ -33,25 +32,21 @@ void TViewForm::CreateControls()
     CreateMenu();
 }
 
-// The copy items are the formula area's, by its rows, the one that opens
-// this view left out.
+// The copy items and the derivation's are the formula area's rows that name
+// an item of this view, in their order (the one that opens this view has
+// none); the main window gives the derivation's its handler.
 void TViewForm::CreateMenu()
 {
     popupMenu1_ = std::make_unique<TPopupMenu>(this);
     PopupMenu1 = popupMenu1_.get();
-    TMenuItem* TViewForm::*const copies[] = { &TViewForm::CopyFormula1, &TViewForm::CopyLatex1,
-        &TViewForm::CopyMathML1, &TViewForm::CopyPicture1 };
-    std::size_t copy = 0;
     for (const FormulaMenuRow& row : FormulaMenu()) {
-        if (row.formats.empty() || copy == std::size(copies))
+        if (!row.viewField)
             continue;
-        this->*copies[copy++] = PopupMenu1->Add(CaptionOf(row), row.shortCuts);
+        TMenuItem* item = PopupMenu1->Add(CaptionOf(row), row.shortCuts);
+        this->*row.viewField = item;
+        if (row.onViewClick)
+            item->OnClick = Handler(this, row.onViewClick);
     }
-    // The derivation's item as the formula area's row has it; the main window
-    // gives it its handler.
-    for (const FormulaMenuRow& row : FormulaMenu())
-        if (row.field == &TForm1::ShowDerivation1)
-            ShowDerivation1 = PopupMenu1->Add(CaptionOf(row), row.shortCuts);
     PopupMenu1->AddSeparator();
     const ScaleItem scaleItems[] = {
         { QT_TRANSLATE_NOOP("TViewForm", "Крупнее"), { "Ctrl++", "Ctrl+=", "Ctrl+Num++" },
@@ -76,9 +71,5 @@ void TViewForm::WireEvents()
     ZoomView1->OnResize = Handler(this, &TViewForm::ZoomView1Resize);
     ZoomView1->OnDraw = Handler(this, &TViewForm::ZoomView1Draw);
     ZoomView1->OnMouseWheel = Handler(this, &TViewForm::ZoomView1MouseWheel);
-    CopyFormula1->OnClick = Handler(this, &TViewForm::CopyWrittenClick);
-    CopyLatex1->OnClick = Handler(this, &TViewForm::CopyWrittenClick);
-    CopyMathML1->OnClick = Handler(this, &TViewForm::CopyWrittenClick);
-    CopyPicture1->OnClick = Handler(this, &TViewForm::CopyPicture1Click);
     FullScreen1->OnClick = Handler(this, &TViewForm::FullScreen1Click);
 }
