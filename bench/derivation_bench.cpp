@@ -35,10 +35,10 @@ TDerivationForm& Form()
 void BM_DerivationOfTh20(benchmark::State& state)
 {
     TDerivationForm& form = Form();
-    form.ShowDerivation("th", 20);
+    form.ShowDerivation(engine::Function::Th, 20);
     QApplication::processEvents();
     for (auto _ : state) {
-        form.ShowDerivation("th", 20);
+        form.ShowDerivation(engine::Function::Th, 20);
         QApplication::processEvents();
     }
 }
@@ -48,7 +48,8 @@ BENCHMARK(BM_DerivationOfTh20)->Unit(benchmark::kMillisecond);
 // scrolling page of the same size, made anew and laid out.
 void BM_PlainLabels(benchmark::State& state)
 {
-    const std::string text = derivation::PlainText(derivation::Derive("th", 20));
+    const std::string text = derivation::PlainText(derivation::Derive(
+        engine::Function::Th, 20, engine::kRussianNaming, derivation::kRussianWording));
     QScrollArea area;
     area.setWidgetResizable(true);
     area.resize(kWidth, kHeight);

@@ -7,6 +7,7 @@
 #include "form_fixture.h"
 
 #include "engine/function.h"
+#include "ui/derivation_form.h"
 #include "ui/interface_language.h"
 #include "ui/view_form.h"
 #include "vcl/forms/application.h"
@@ -133,17 +134,28 @@ protected:
         UseInterfaceLanguage(kRussian);
     }
 
-    // Every name and description a control of the window has and every
-    // caption of its menu, none left in Russian.
+    // Every name and description in the tree under `node`; how many it holds.
+    static int ExpectEnglishUnder(QAccessibleInterface* node)
+    {
+        int named = 0;
+        for (int i = 0; i < node->childCount(); ++i) {
+            QAccessibleInterface* child = node->child(i);
+            for (const QAccessible::Text text : { QAccessible::Name, QAccessible::Description }) {
+                const QString said = child->text(text);
+                named += !said.isEmpty();
+                EXPECT_FALSE(HasCyrillic(said)) << said.toStdString();
+            }
+            named += ExpectEnglishUnder(child);
+        }
+        return named;
+    }
+
+    // Every name and description a control of the window (and what it
+    // holds) has and every caption of its menu, none left in Russian.
     static void ExpectEnglish(vcl::TForm* form, vcl::TPopupMenu* menu)
     {
         QAccessibleInterface* client = QAccessible::queryAccessibleInterface(form->ClientWidget());
-        ASSERT_GT(client->childCount(), 0);
-        for (int i = 0; i < client->childCount(); ++i)
-            for (const QAccessible::Text text : { QAccessible::Name, QAccessible::Description }) {
-                const QString said = client->child(i)->text(text);
-                EXPECT_FALSE(HasCyrillic(said)) << said.toStdString();
-            }
+        EXPECT_GT(ExpectEnglishUnder(client), 0);
         ASSERT_GT(menu->Count(), 0);
         for (int i = 0; i < menu->Count(); ++i) {
             const QString caption = QString::fromStdString(menu->Items(i)->Caption());
@@ -184,6 +196,17 @@ TEST_F(EnglishTest, EveryTextOfTheWindowsIsEnglishWithTheInternationalNames)
     ASSERT_NE(view, nullptr);
     ExpectEnglish(view, view->PopupMenu1);
     EXPECT_EQ(view->Caption(), "Kestrin2009 — tanh(2x)");
+
+    Form1->ShowDerivation1->Click();
+    TDerivationForm* derivation = Form1->Derivation();
+    ASSERT_NE(derivation, nullptr);
+    ExpectEnglish(derivation, derivation->PopupMenu1);
+    EXPECT_EQ(derivation->Caption(), "Kestrin2009 — derivation of tanh(2x)");
+    EXPECT_EQ(derivation->Edit1->Text(), "0.5");
+    EXPECT_EQ(derivation->Label2->Caption().rfind("tanh(2x) = 0.761594155955765 — by the expansion "
+                                                  "0.761594155955765, difference ",
+                  0),
+        0u);
 }
 
 }  // namespace

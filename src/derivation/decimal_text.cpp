@@ -96,8 +96,9 @@ std::optional<double> ReadDecimal(std::string_view text, bool* blank)
     return minus ? -value : value;
 }
 
-std::string WriteDecimal(double value, int significant)
+std::string WriteDecimal(double value, int significant, NumberFormat format)
 {
+    const char point = format.decimalSign;
     if (!std::isfinite(value))
         return {};
     if (value == 0)
@@ -117,20 +118,22 @@ std::string WriteDecimal(double value, int significant)
     std::string text = value < 0 ? std::string(kMinus) : std::string();
     if (exponent >= kLowestFullExponent && exponent < significant) {
         if (exponent < 0) {
-            text += "0," + std::string(static_cast<std::size_t>(-exponent - 1), '0') + digits;
+            text += '0';
+            text += point;
+            text += std::string(static_cast<std::size_t>(-exponent - 1), '0') + digits;
         } else {
             const std::size_t whole = static_cast<std::size_t>(exponent) + 1;
             if (digits.size() < whole)
                 digits.append(whole - digits.size(), '0');
             text += digits.substr(0, whole);
             if (digits.size() > whole)
-                text += ',' + digits.substr(whole);
+                text += point + digits.substr(whole);
         }
         return text;
     }
     text += digits.substr(0, 1);
     if (digits.size() > 1)
-        text += ',' + digits.substr(1);
+        text += point + digits.substr(1);
     text += "·10" + (exponent < 0 ? "⁻" + Superscript(-exponent) : Superscript(exponent));
     return text;
 }

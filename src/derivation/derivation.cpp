@@ -2,7 +2,9 @@
 #include "derivation/derivation.h"
 
 #include "engine/expansion.h"
-#include "speech/spoken_formula.h"
+#include "render/shown_formula.h"
+
+#include <utility>
 
 namespace derivation {
 namespace {
@@ -17,9 +19,11 @@ bool Takes(Terms terms, int k)
     return terms == Terms::All || (k % 2 == 0) == (terms == Terms::Even);
 }
 
-Term PowerTerm(std::string_view name, int exponent)
+using engine::Function;
+
+Term PowerTerm(Function function, int exponent)
 {
-    return Term { false, 1, { Power(name, exponent) } };
+    return Term { false, 1, { Power(function, exponent) } };
 }
 
 Sum Single(Factor factor) { return Sum { Term { false, 1, { std::move(factor) } } }; }
@@ -27,7 +31,7 @@ Sum Single(Factor factor) { return Sum { Term { false, 1, { std::move(factor) } 
 // ch x + sh x, or ch x − sh x.
 Sum ChAndSh(bool minus)
 {
-    Sum sum { PowerTerm("ch", 1), PowerTerm("sh", 1) };
+    Sum sum { PowerTerm(Function::Ch, 1), PowerTerm(Function::Sh, 1) };
     sum[1].minus = minus;
     return sum;
 }
@@ -35,8 +39,8 @@ Sum ChAndSh(bool minus)
 // ch(nx) + sh(nx), or ch(nx) − sh(nx).
 Sum MultiplesOfChAndSh(int n, bool minus)
 {
-    Sum sum = Single(Multiple("ch", n));
-    sum.push_back(Term { minus, 1, { Multiple("sh", n) } });
+    Sum sum = Single(Multiple(Function::Ch, n));
+    sum.push_back(Term { minus, 1, { Multiple(Function::Sh, n) } });
     return sum;
 }
 
@@ -50,9 +54,9 @@ Sum BinomialTerms(int n, Terms terms, bool difference)
             continue;
         Term term { difference && k % 2 == 1, engine::Binomial(n, k), {} };
         if (n - k > 0)
-            term.factors.push_back(Power("ch", n - k));
+            term.factors.push_back(Power(Function::Ch, n - k));
         if (k > 0)
-            term.factors.push_back(Power("sh", k));
+            term.factors.push_back(Power(Function::Sh, k));
         sum.push_back(std::move(term));
     }
     return sum;
@@ -70,7 +74,7 @@ Sum DividedTerms(int n, Terms terms, bool byCh)
         const int exponent = byCh ? k : n - k;
         Term term { false, engine::Binomial(n, k), {} };
         if (exponent > 0)
-            term.factors.push_back(Power(byCh ? "th" : "cth", exponent));
+            term.factors.push_back(Power(byCh ? Function::Th : Function::Cth, exponent));
         sum.push_back(std::move(term));
     }
     return sum;
@@ -85,6 +89,33 @@ Phrase Math(Formula formula) { return Phrase { "", std::move(formula) }; }
 Phrase Math(Sum sum) { return Math(Equation({ SideOf(std::move(sum)) })); }
 Phrase Math(Factor factor) { return Math(Single(std::move(factor))); }
 
+// The wording's sentence with its pieces in the places its "%1".."%9" mark.
+Sentence Said(std::string_view pattern, const std::vector<Phrase>& pieces)
+{
+    Sentence sentence;
+    std::string words;
+    for (std::size_t i = 0; i < pattern.size(); ++i) {
+        const char next = i + 1 < pattern.size() ? pattern[i + 1] : '\0';
+        const std::size_t piece = std::size_t(next - '1');
+        if (pattern[i] != '%' || next < '1' || next > '9' || piece >= pieces.size()) {
+            words += pattern[i];
+            continue;
+        }
+        ++i;
+        // Words, a number, join the words round them, as one run of text.
+        if (pieces[piece].formula.sides.empty()) {
+            words += pieces[piece].words;
+            continue;
+        }
+        if (!words.empty())
+            sentence.push_back(Words(std::exchange(words, {})));
+        sentence.push_back(pieces[piece]);
+    }
+    if (!words.empty())
+        sentence.push_back(Words(words));
+    return sentence;
+}
+
 std::string PascalRow(int n)
 {
     std::string row;
@@ -93,47 +124,38 @@ std::string PascalRow(int n)
     return row;
 }
 
-std::vector<Step> TheExponentials(int n)
+std::vector<Step> TheExponentials(int n, const Wording& wording)
 {
-    const std::string power = std::to_string(n);
+    const Phrase power = Words(std::to_string(n));
     const Sum e = Single(Exponential(false));
     const Sum eMinus = Single(Exponential(true));
-    const Factor ch = Power("ch", 1);
-    const Factor sh = Power("sh", 1);
+    const Factor ch = Power(Function::Ch, 1);
+    const Factor sh = Power(Function::Sh, 1);
     return {
-        Step { { Words("По определению "),
-                   Math(Equation(
-                       { SideOf(Single(ch)), SideOf(Single(Parenthesized({ e[0], eMinus[0] }))) })),
-                   Words(" / 2 и "),
-                   Math(Equation({ SideOf(Single(sh)),
-                       SideOf(Single(
-                           Parenthesized({ e[0], Term { true, 1, eMinus[0].factors } }))) })),
-                   Words(" / 2, поэтому") },
+        Step { Said(wording.definitions,
+                   { Math(Equation({ SideOf(Single(ch)),
+                         SideOf(Single(Parenthesized({ e[0], eMinus[0] }))) })),
+                       Math(Equation({ SideOf(Single(sh)),
+                           SideOf(Single(Parenthesized(
+                               { e[0], Term { true, 1, eMinus[0].factors } }))) })) }),
             "",
             { Equation({ SideOf(ChAndSh(false)), SideOf(e) }),
                 Equation({ SideOf(ChAndSh(true)), SideOf(eMinus) }) } },
-        Step { { Words("Возведём обе части в степень " + power + ". Так как "),
-                   Math(Equation({ SideOf(Single(Exponential(false, n))),
-                       SideOf(MultiplesOfChAndSh(n, false)) })),
-                   Words(" и "),
-                   Math(Equation({ SideOf(Single(Exponential(true, n))),
-                       SideOf(MultiplesOfChAndSh(n, true)) })),
-                   Words(", получаем") },
+        Step { Said(wording.power,
+                   { power,
+                       Math(Equation({ SideOf(Single(Exponential(false, n))),
+                           SideOf(MultiplesOfChAndSh(n, false)) })),
+                       Math(Equation({ SideOf(Single(Exponential(true, n))),
+                           SideOf(MultiplesOfChAndSh(n, true)) })) }),
             "",
             { Equation(
                   { SideOf(GroupOf(ChAndSh(false), n)), SideOf(MultiplesOfChAndSh(n, false)) }),
                 Equation(
                     { SideOf(GroupOf(ChAndSh(true), n)), SideOf(MultiplesOfChAndSh(n, true)) }) } },
-        Step { { Words("Раскроем "), Math(GroupOf(ChAndSh(false), n)),
-                   Words(" по формуле бинома Ньютона. Биномиальные коэффициенты — числа " + power
-                       + "-й строки треугольника Паскаля:") },
-            PascalRow(n),
+        Step { Said(wording.binomial, { Math(GroupOf(ChAndSh(false), n)), power }), PascalRow(n),
             { Equation({ SideOf(GroupOf(ChAndSh(false), n)),
                 SideOf(BinomialTerms(n, Terms::All, false)) }) } },
-        Step { { Words("В разложении "), Math(GroupOf(ChAndSh(true), n)),
-                   Words(" те же слагаемые, но нечётные (с нечётной степенью "), Math(sh),
-                   Words(") входят со знаком «−»:") },
-            "",
+        Step { Said(wording.difference, { Math(GroupOf(ChAndSh(true), n)), Math(sh) }), "",
             { Equation({ SideOf(GroupOf(ChAndSh(true), n)),
                 SideOf(BinomialTerms(n, Terms::All, true)) }) } },
     };
@@ -141,92 +163,91 @@ std::vector<Step> TheExponentials(int n)
 
 Formula HalfSum(int n)
 {
-    return Equation(
-        { SideOf(Single(Multiple("ch", n))), SideOf(BinomialTerms(n, Terms::Even, false)) });
+    return Equation({ SideOf(Single(Multiple(Function::Ch, n))),
+        SideOf(BinomialTerms(n, Terms::Even, false)) });
 }
 
 Formula HalfDifference(int n)
 {
     return Equation(
-        { SideOf(Single(Multiple("sh", n))), SideOf(BinomialTerms(n, Terms::Odd, false)) });
+        { SideOf(Single(Multiple(Function::Sh, n))), SideOf(BinomialTerms(n, Terms::Odd, false)) });
 }
 
 // th = sh / ch, divided by chⁿx; cth = ch / sh, divided by shⁿx.
-std::vector<Step> TheQuotient(std::string_view function, int n)
+std::vector<Step> TheQuotient(Function function, int n, const Wording& wording)
 {
-    const bool th = function == "th";
+    const bool th = function == Function::Th;
     const Terms top = th ? Terms::Odd : Terms::Even;
     const Terms bottom = th ? Terms::Even : Terms::Odd;
-    const std::string_view divisorName = th ? "ch" : "sh";
-    const std::string_view dividendName = th ? "sh" : "ch";
-    const Sum divisor = Sum { PowerTerm(divisorName, n) };
+    const Function divisorFunction = th ? Function::Ch : Function::Sh;
+    const Function dividendFunction = th ? Function::Sh : Function::Ch;
+    const Sum divisor = Sum { PowerTerm(divisorFunction, n) };
     const Sum f = Single(Multiple(function, n));
     return {
-        Step { { Words("Полусумма этих разложений — "), Math(Multiple("ch", n)),
-                   Words(", в ней остаются чётные слагаемые; полуразность — "),
-                   Math(Multiple("sh", n)), Words(", в ней остаются нечётные:") },
+        Step { Said(wording.bothHalves,
+                   { Math(Multiple(Function::Ch, n)), Math(Multiple(Function::Sh, n)) }),
             "", { HalfSum(n), HalfDifference(n) } },
-        Step { { Words("По определению "), Math(f), Words(" — отношение "),
-                   Math(Multiple(dividendName, n)), Words(" к "), Math(Multiple(divisorName, n)),
-                   Words(":") },
+        Step { Said(wording.ratio,
+                   { Math(f), Math(Multiple(dividendFunction, n)),
+                       Math(Multiple(divisorFunction, n)) }),
             "",
             { Equation({ SideOf(f),
-                FractionOf(Single(Multiple(dividendName, n)), Single(Multiple(divisorName, n))),
+                FractionOf(
+                    Single(Multiple(dividendFunction, n)), Single(Multiple(divisorFunction, n))),
                 FractionOf(BinomialTerms(n, top, false), BinomialTerms(n, bottom, false)) }) } },
-        Step {
-            { Words("Разделим числитель и знаменатель на "), Math(divisor), Words(". Так как "),
-                Math(Power(dividendName, 1)), Words(" / "),
-                Math(Equation(
-                    { SideOf(Single(Power(divisorName, 1))), SideOf(Single(Power(function, 1))) })),
-                Words(", каждое слагаемое становится степенью "), Math(Power(function, 1)),
-                Words(" с тем же показателем, что у "), Math(Power(dividendName, 1)), Words(":") },
+        Step { Said(wording.divide,
+                   { Math(divisor), Math(Power(dividendFunction, 1)),
+                       Math(Equation({ SideOf(Single(Power(divisorFunction, 1))),
+                           SideOf(Single(Power(function, 1))) })),
+                       Math(Power(function, 1)), Math(Power(dividendFunction, 1)) }),
             "",
             { Equation({ FractionOf(BinomialTerms(n, top, false), divisor),
                   SideOf(DividedTerms(n, top, th)) }),
                 Equation({ FractionOf(BinomialTerms(n, bottom, false), divisor),
                     SideOf(DividedTerms(n, bottom, th)) }) } },
-        Step { { Words("Получаем формулу:") }, "",
+        Step { Said(wording.result, {}), "",
             { Equation({ SideOf(f),
                 FractionOf(DividedTerms(n, top, th), DividedTerms(n, bottom, th)) }) } },
     };
 }
 
-// The function's name as a literal, which the formulas may keep; empty for
-// a name that is none of the four.
-std::string_view KnownName(std::string_view function)
+// Every formula of the derivation, in its sentences too, named by `naming`.
+void NameAll(Derivation& derivation, const engine::Naming& naming)
 {
-    for (const std::string_view name : { "ch", "sh", "th", "cth" })
-        if (function == name)
-            return name;
-    return {};
+    for (Step& step : derivation.steps) {
+        for (Phrase& phrase : step.sentence)
+            phrase.formula.naming = naming;
+        for (Formula& formula : step.formulas)
+            formula.naming = naming;
+    }
 }
 
 }  // namespace
 
-Derivation Derive(std::string_view asked, int n)
+Derivation Derive(Function function, int n, const engine::Naming& naming, const Wording& wording)
 {
-    const std::string_view function = KnownName(asked);
-    if (function.empty() || n < kLowestN || n > kHighestN)
-        return Derivation { "Вывод формулы", "",
-            { Step { { Words("Выводить нечего: при нажатии кнопки поле n было пусто. Введите n "
-                             "от 1 до 20 и нажмите ch, sh, th или cth.") },
-                "", {} } } };
-    const std::string nx = speech::MultipleArgument(n);
-    const std::string subject = std::string(function) + "(" + nx + ")";
-    Derivation derivation { "Вывод формулы " + subject, subject, TheExponentials(n) };
+    if (n < kLowestN || n > kHighestN) {
+        std::vector<std::string> names;
+        for (const Function each : engine::kFunctions)
+            names.emplace_back(NameOf(each, naming));
+        return Derivation { std::string(wording.headingAlone), "",
+            { Step { { Words(Filled(wording.nothingToDerive, names)) }, "", {} } } };
+    }
+    const std::string subject = render::LeftSide(std::string(NameOf(function, naming)), n);
+    Derivation derivation { Filled(wording.heading, { subject }), subject,
+        TheExponentials(n, wording) };
     std::vector<Step> rest;
-    if (function == "ch")
-        rest = { Step { { Words("Полусумма двух разложений — "), Math(Multiple("ch", n)),
-                            Words(": нечётные слагаемые сокращаются, остаются чётные:") },
-            "", { HalfSum(n) } } };
-    else if (function == "sh")
-        rest = { Step { { Words("Полуразность двух разложений — "), Math(Multiple("sh", n)),
-                            Words(": чётные слагаемые сокращаются, остаются нечётные:") },
-            "", { HalfDifference(n) } } };
+    if (function == Function::Ch)
+        rest = { Step {
+            Said(wording.halfSum, { Math(Multiple(Function::Ch, n)) }), "", { HalfSum(n) } } };
+    else if (function == Function::Sh)
+        rest = { Step { Said(wording.halfDifference, { Math(Multiple(Function::Sh, n)) }), "",
+            { HalfDifference(n) } } };
     else
-        rest = TheQuotient(function, n);
+        rest = TheQuotient(function, n, wording);
     for (Step& step : rest)
         derivation.steps.push_back(std::move(step));
+    NameAll(derivation, naming);
     return derivation;
 }
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "derivation/formula.h"
+#include "derivation/wording.h"
 
 #include <string>
 #include <string_view>
@@ -23,21 +24,23 @@ struct Phrase {
 using Sentence = std::vector<Phrase>;
 
 struct Step {
-    Sentence sentence;  // short, in Russian, ends with ":" or "." before its formulas
+    Sentence sentence;  // short, ends with ":" or "." before its formulas
     std::string row;  // a row of Pascal's triangle on a line of its own ("1 3 3 1"), or empty
     std::vector<Formula> formulas;
 };
 
 struct Derivation {
-    std::string heading;  // "Вывод формулы th(7x)"
+    std::string heading;  // "Вывод формулы th(7x)", "Derivation of tanh(7x)"
     std::string subject;  // "th(7x)"; empty when there is nothing to derive
     std::vector<Step> steps;  // the last formula of the last step is the result
 };
 
-// The derivation of `function` ("ch", "sh", "th" or "cth") of n·x. For n
-// outside 1..20 (an empty entry gives 0) it is one sentence saying that there
-// is nothing to derive, with no formulas.
-Derivation Derive(std::string_view function, int n);
+// The derivation of `function` of n·x, its sentences in `wording` and its
+// functions named by `naming`. For n outside 1..20 (an empty entry gives 0)
+// it is one sentence saying that there is nothing to derive, with no
+// formulas.
+Derivation Derive(
+    engine::Function function, int n, const engine::Naming& naming, const Wording& wording);
 
 // The whole derivation as plain UTF-8 text: the heading, then each sentence,
 // row and formula on a line of its own, every line ending in "\n".

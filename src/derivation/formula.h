@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "engine/function.h"
 #include "render/equation_layout.h"
 
 #include <string>
@@ -18,7 +19,7 @@ struct Term;
 struct Factor {
     enum class Kind { Power, Multiple, Exponential, Group };
     Kind kind = Kind::Power;
-    std::string_view name;  // of a power or a multiple: "ch", "sh", "th" or "cth"
+    engine::Function function = engine::Function::Ch;  // of a power or a multiple
     int exponent = 1;  // of a power or a group
     int n = 1;  // of a multiple or an exponential
     bool negative = false;  // of an exponential
@@ -26,9 +27,9 @@ struct Factor {
 };
 
 // A power of a function of the argument: "ch⁶x", or "sh x" for exponent 1.
-Factor Power(std::string_view name, int exponent);
+Factor Power(engine::Function function, int exponent);
 // A function of the multiple argument: "ch(7x)", or "ch(x)" for n = 1.
-Factor Multiple(std::string_view name, int n);
+Factor Multiple(engine::Function function, int n);
 // "eˣ", "e⁻ˣ", or of a multiple argument "e⁷ˣ", "e⁻⁷ˣ".
 Factor Exponential(bool negative, int n = 1);
 // A sum in parentheses raised to a power: "(ch x + sh x)⁷".
@@ -53,8 +54,10 @@ struct Side {
     bool fraction = false;
 };
 
+// Its functions are written as `naming` names them.
 struct Formula {
     std::vector<Side> sides;
+    engine::Naming naming = engine::kRussianNaming;
 };
 
 // Each is one side of its own, for formulas written side by side.
@@ -66,7 +69,7 @@ Side FractionOf(Sum numerator, Sum denominator);
 // "(numerator) / (denominator)", sides joined by " = ":
 // "th(2x) = (2·th x) / (1 + th²x)".
 std::string PlainText(const Formula& formula);
-std::string PlainText(const Sum& sum);
+std::string PlainText(const Sum& sum, const engine::Naming& naming);
 
 // The same formula as the typesetter writes it: its sides, each term in the
 // expansion texts' grammar ("7*ch^6x*sh x") with "(", ")", "=", "e^x", "e^7x" and

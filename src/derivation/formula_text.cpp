@@ -10,26 +10,27 @@ constexpr std::string_view kSuperscriptDigits[]
     = { "⁰", "¹", "²", "³", "⁴", "⁵", "⁶", "⁷", "⁸", "⁹" };
 constexpr std::string_view kMinus = "−";
 
-std::string FactorText(const Factor& factor)
+std::string FactorText(const Factor& factor, const engine::Naming& naming)
 {
+    const std::string name(NameOf(factor.function, naming));
     switch (factor.kind) {
     case Factor::Kind::Power:
         if (factor.exponent == 1)
-            return std::string(factor.name) + " x";
-        return std::string(factor.name) + Superscript(factor.exponent) + 'x';
+            return name + " x";
+        return name + Superscript(factor.exponent) + 'x';
     case Factor::Kind::Multiple:
-        return render::LeftSide(std::string(factor.name), factor.n);
+        return render::LeftSide(name, factor.n);
     case Factor::Kind::Exponential:
         return std::string("e") + (factor.negative ? "⁻" : "")
             + (factor.n == 1 ? "" : Superscript(factor.n)) + "ˣ";
     case Factor::Kind::Group:
         break;
     }
-    return '(' + PlainText(factor.group) + ')'
+    return '(' + PlainText(factor.group, naming) + ')'
         + (factor.exponent == 0 ? "" : Superscript(factor.exponent));
 }
 
-std::string TermText(const Term& term)
+std::string TermText(const Term& term, const engine::Naming& naming)
 {
     std::string text;
     if (term.coefficient != 1 || term.factors.empty())
@@ -37,33 +38,34 @@ std::string TermText(const Term& term)
     for (const Factor& factor : term.factors) {
         if (!text.empty())
             text += "·";
-        text += FactorText(factor);
+        text += FactorText(factor, naming);
     }
     return text;
 }
 
-std::string SideText(const Side& side)
+std::string SideText(const Side& side, const engine::Naming& naming)
 {
     if (side.fraction)
-        return '(' + PlainText(side.numerator) + ") / (" + PlainText(side.denominator) + ')';
-    return PlainText(side.numerator);
+        return '(' + PlainText(side.numerator, naming) + ") / ("
+            + PlainText(side.denominator, naming) + ')';
+    return PlainText(side.numerator, naming);
 }
 
 }  // namespace
 
-Factor Power(std::string_view name, int exponent)
+Factor Power(engine::Function function, int exponent)
 {
     Factor factor;
-    factor.name = name;
+    factor.function = function;
     factor.exponent = exponent;
     return factor;
 }
 
-Factor Multiple(std::string_view name, int n)
+Factor Multiple(engine::Function function, int n)
 {
     Factor factor;
     factor.kind = Factor::Kind::Multiple;
-    factor.name = name;
+    factor.function = function;
     factor.n = n;
     return factor;
 }
@@ -103,7 +105,7 @@ std::string Superscript(int value)
     return text;
 }
 
-std::string PlainText(const Sum& sum)
+std::string PlainText(const Sum& sum, const engine::Naming& naming)
 {
     std::string text;
     for (const Term& term : sum) {
@@ -111,7 +113,7 @@ std::string PlainText(const Sum& sum)
             text += term.minus ? " " + std::string(kMinus) + " " : " + ";
         else if (term.minus)
             text += kMinus;
-        text += TermText(term);
+        text += TermText(term, naming);
     }
     return text;
 }
@@ -122,7 +124,7 @@ std::string PlainText(const Formula& formula)
     for (const Side& side : formula.sides) {
         if (!text.empty())
             text += " = ";
-        text += SideText(side);
+        text += SideText(side, formula.naming);
     }
     return text;
 }

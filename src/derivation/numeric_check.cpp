@@ -46,14 +46,18 @@ long double Power(long double base, int exponent)
 }
 
 // The four functions of y, in long double.
-long double Function(std::string_view name, long double y)
+long double ValueOf(engine::Function function, long double y)
 {
-    if (name == "ch")
+    switch (function) {
+    case engine::Function::Ch:
         return std::cosh(y);
-    if (name == "sh")
+    case engine::Function::Sh:
         return std::sinh(y);
-    if (name == "th")
+    case engine::Function::Th:
         return std::tanh(y);
+    case engine::Function::Cth:
+        break;
+    }
     return 1 / std::tanh(y);
 }
 
@@ -63,9 +67,9 @@ long double ValueAt(const Factor& factor, long double x)
 {
     switch (factor.kind) {
     case Factor::Kind::Power:
-        return Power(Function(factor.name, x), factor.exponent);
+        return Power(ValueOf(factor.function, x), factor.exponent);
     case Factor::Kind::Multiple:
-        return Function(factor.name, factor.n * x);
+        return ValueOf(factor.function, factor.n * x);
     case Factor::Kind::Exponential:
         return std::exp(factor.negative ? -x : x);
     case Factor::Kind::Group:
@@ -98,64 +102,62 @@ bool FitsDouble(long double value)
     return std::isfinite(value) && std::fabs(value) <= static_cast<long double>(DBL_MAX);
 }
 
-std::string Shown(long double value)
-{
-    return WriteDecimal(static_cast<double>(value), kShownDigits);
-}
-
 Check Said(CheckOutcome outcome, std::string text) { return Check { outcome, std::move(text) }; }
 
 }  // namespace
 
-Check CheckAt(std::string_view function, int n, std::string_view xText)
+Check CheckAt(engine::Function function, int n, std::string_view xText,
+    const engine::Naming& naming, const Wording& wording)
 {
-    const Derivation derivation = Derive(function, n);
+    const Derivation derivation = Derive(function, n, naming, wording);
     if (derivation.subject.empty())
-        return Said(CheckOutcome::NothingToCheck, "Проверять нечего: формулы нет.");
-    return CheckExpansionAt(function, n, derivation.steps.back().formulas.back(), xText);
+        return Said(CheckOutcome::NothingToCheck, std::string(wording.nothingToCheck));
+    return CheckExpansionAt(
+        function, n, derivation.steps.back().formulas.back(), xText, naming, wording);
 }
 
-Check CheckExpansionAt(
-    std::string_view function, int n, const Formula& expansion, std::string_view xText)
+Check CheckExpansionAt(engine::Function function, int n, const Formula& expansion,
+    std::string_view xText, const engine::Naming& naming, const Wording& wording)
 {
+    const auto shown = [&wording](long double value, int digits = kShownDigits) {
+        return WriteDecimal(static_cast<double>(value), digits, wording.numbers);
+    };
     bool blank = false;
     const std::optional<double> read = ReadDecimal(xText, &blank);
     if (blank)
-        return Said(CheckOutcome::Blank, "Введите x, чтобы проверить формулу числом.");
+        return Said(CheckOutcome::Blank, std::string(wording.blank));
     if (!read)
-        return Said(CheckOutcome::Unreadable,
-            "x не прочитано как число: пишите цифры с десятичной запятой или точкой, например "
-            "0,5.");
+        return Said(CheckOutcome::Unreadable, Filled(wording.unreadable, { shown(0.5) }));
 
-    const std::string head = render::LeftSide(std::string(function), n);
-    const std::string at = " при x = " + WriteDecimal(*read, kShownDigits);
+    const std::string head = render::LeftSide(std::string(NameOf(function, naming)), n);
+    const std::string at = shown(*read);
     const long double x = *read;
-    if (function == "cth" && x == 0)
+    if (function == engine::Function::Cth && x == 0)
         return Said(CheckOutcome::Undefined,
-            head + at + " не определён: " + render::LeftSide("sh", n)
-                + " = 0, а делить на нуль нельзя.");
+            Filled(wording.undefined,
+                { head, at,
+                    render::LeftSide(std::string(NameOf(engine::Function::Sh, naming)), n) }));
 
     Check check;
-    check.direct = Function(function, n * x);
+    check.direct = ValueOf(function, n * x);
     if (!FitsDouble(check.direct))
-        return Said(CheckOutcome::TooLarge,
-            head + at + " больше наибольшего числа двойной точности (около 1,8·10³⁰⁸).");
+        return Said(
+            CheckOutcome::TooLarge, Filled(wording.tooLarge, { head, at, shown(DBL_MAX, 2) }));
     check.expansion = ValueAt(expansion.sides.back(), x);
     if (!FitsDouble(check.expansion))
         return Said(CheckOutcome::ExpansionFails,
-            head + " = " + Shown(check.direct)
-                + " — по разложению не вычисляется: степени в его слагаемых больше наибольшего "
-                  "числа.");
+            Filled(wording.expansionFails, { head, shown(check.direct) }));
 
     check.outcome = CheckOutcome::Computed;
     const long double difference = check.direct - check.expansion;
     const long double allowed = kRoundingUnits * (n + 1)
         * std::numeric_limits<long double>::epsilon() * std::fabs(check.direct);
     check.withinRounding = std::fabs(difference) <= allowed;
-    check.text = head + " = " + Shown(check.direct) + " — по разложению " + Shown(check.expansion)
-        + ", разница " + WriteDecimal(static_cast<double>(difference), kDifferenceDigits);
+    check.text = Filled(wording.computed,
+        { head, shown(check.direct), shown(check.expansion),
+            shown(difference, kDifferenceDigits) });
     if (!check.withinRounding)
-        check.text += " — больше ошибки округления";
+        check.text += wording.beyondRounding;
     return check;
 }
 

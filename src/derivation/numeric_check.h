@@ -2,6 +2,7 @@
 #pragma once
 
 #include "derivation/formula.h"
+#include "derivation/wording.h"
 
 #include <string>
 #include <string_view>
@@ -28,19 +29,22 @@ struct Check {
     bool withinRounding = false;  // the difference is what rounding explains
 };
 
-// The check of `function` ("ch", "sh", "th", "cth") of n·x at the x that
-// `xText` holds ("0,5", "-1.25", "2e-3"), each value to 15 significant
-// digits with a decimal comma:
-// "th(7x) = 0,998177897611199 — по разложению 0,998177897611199, разница 0".
+// The check of `function` of n·x at the x that `xText` holds ("0,5",
+// "-1.25", "2e-3": a decimal comma or point whatever the wording), said in
+// `wording` with its functions named by `naming`, each value to 15
+// significant digits in the wording's number format:
+// "th(7x) = 0,998177897611199 — по разложению 0,998177897611199, разница 0",
+// "tanh(7x) = 0.998177897611199 — by the expansion 0.998177897611199, difference 0".
 // The expansion summed is the one the derivation ends with (Derive's last
 // formula, its last side), so a wrong derivation shows in the difference.
 // The terms are summed in long double with compensation, so for every n up
 // to 20 the difference of a right one is at the level of rounding.
-Check CheckAt(std::string_view function, int n, std::string_view xText);
+Check CheckAt(engine::Function function, int n, std::string_view xText,
+    const engine::Naming& naming, const Wording& wording);
 
 // The same with the expansion given: the last side of `expansion`.
-Check CheckExpansionAt(
-    std::string_view function, int n, const Formula& expansion, std::string_view xText);
+Check CheckExpansionAt(engine::Function function, int n, const Formula& expansion,
+    std::string_view xText, const engine::Naming& naming, const Wording& wording);
 
 // The number of significant digits the values are shown with.
 inline constexpr int kShownDigits = 15;

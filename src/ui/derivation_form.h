@@ -37,7 +37,7 @@ public:
     vcl::TMenuItem* ZoomReset1;  // Ctrl+0: back to the size it opens at
 
     // Shows the derivation of `function` of n·x (n = 0: nothing to derive).
-    void ShowDerivation(const std::string& function, int n);
+    void ShowDerivation(engine::Function function, int n);
     // What Ctrl+C copies: the derivation's text and the check's line last.
     std::string DerivationText() const;
 
@@ -69,7 +69,10 @@ private:
     void SetStep(int step);
 
     std::unique_ptr<vcl::TPopupMenu> popupMenu1_;  // PopupMenu1, which no control owns
-    std::string function_;
+    // The interface's language, as the window was made in it.
+    const engine::Naming naming_;
+    const derivation::Wording& wording_;
+    engine::Function function_ = engine::Function::Ch;
     int n_ = 0;
     derivation::Derivation derivation_;
     int step_ = kOpeningStep;

@@ -57,11 +57,11 @@ std::vector<TDocumentRun> Runs(
 
 }  // namespace
 
-void TDerivationForm::ShowDerivation(const std::string& function, int n)
+void TDerivationForm::ShowDerivation(engine::Function function, int n)
 {
     function_ = function;
     n_ = n;
-    derivation_ = derivation::Derive(function, n);
+    derivation_ = derivation::Derive(function, n, naming_, wording_);
     SetCaption((derivation_.subject.empty()
             ? tr("Kestrin2009 — вывод формулы")
             : tr("Kestrin2009 — вывод %1").arg(QString::fromStdString(derivation_.subject)))
@@ -136,7 +136,7 @@ void TDerivationForm::ZoomReset1Click(TObject*) { SetStep(kOpeningStep); }
 
 void TDerivationForm::Edit1Change(TObject*)
 {
-    Label2->SetCaption(derivation::CheckAt(function_, n_, Edit1->Text()).text);
+    Label2->SetCaption(derivation::CheckAt(function_, n_, Edit1->Text(), naming_, wording_).text);
 }
 
 void TDerivationForm::CopyDerivation1Click(TObject*) { Clipboard()->SetAsText(DerivationText()); }

@@ -2,10 +2,12 @@
 // The derivation's window: the steps filling it, the check's entry and line
 // under them, the copy menu, the events wired.
 #include "ui/derivation_form.h"
+#include "ui/interface_language.h"
 
 using namespace vcl;
 
 TDerivationForm::TDerivationForm()
+    : naming_(CurrentLanguage().naming), wording_(*CurrentLanguage().derivation)
 {
     CreateControls();
     WireEvents();
@@ -24,7 +26,7 @@ void TDerivationForm::CreateControls()
     Label1 = new TLabel(this);
     Label1->SetCaption(tr("x =").toStdString());
     Edit1 = new TEdit(this);
-    Edit1->SetText("0,5");
+    Edit1->SetText(derivation::WriteDecimal(0.5, 1, wording_.numbers));
     Label1->SetFocusControl(Edit1);
     Label2 = new TLabel(this);
     Label2->SetWordWrap(true);

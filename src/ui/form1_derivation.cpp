@@ -6,16 +6,6 @@
 
 using namespace vcl;
 
-namespace {
-
-// The derivation names its functions in the Russian names for now.
-const char* DerivedName(engine::Function function)
-{
-    return NameOf(function, engine::kRussianNaming).data();
-}
-
-}  // namespace
-
 TDerivationForm* TForm1::Derivation() const
 {
     return derivation_ && derivation_->Visible() ? derivation_.get() : nullptr;
@@ -31,7 +21,7 @@ void TForm1::ShowDerivation1Click(TObject*)
     }
     derivation_ = std::make_unique<TDerivationForm>();
     PlaceOnThisScreen(*derivation_, { 2, 3 }, { 4, 5 });
-    derivation_->ShowDerivation(DerivedName(shownFunction_), shownN_);
+    derivation_->ShowDerivation(shownFunction_, shownN_);
     derivation_->Show();
     derivation_->BringToFront();
 }
@@ -39,5 +29,5 @@ void TForm1::ShowDerivation1Click(TObject*)
 void TForm1::FollowInDerivation()
 {
     if (TDerivationForm* open = Derivation())
-        open->ShowDerivation(DerivedName(shownFunction_), shownN_);
+        open->ShowDerivation(shownFunction_, shownN_);
 }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "derivation/wording.h"
 #include "engine/function.h"
 
 #include <string>
@@ -8,16 +9,21 @@
 #include <vector>
 
 // A language the interface speaks: the code its translations go by (Qt's
-// qtbase_<code>.qm, the program's :/translations/<code>.qm) and the names
-// its formulas give the functions. The texts are written in Russian, so
-// Russian needs no translation of the program's.
+// qtbase_<code>.qm, the program's :/translations/<code>.qm, made from
+// src/ui/translations/<code>.ts), the names its formulas give the functions,
+// and the derivation's sentences and numbers, which come from no Qt
+// translation. The texts are written in Russian, so Russian needs no
+// translation of the program's.
 struct InterfaceLanguage {
     const char* code;
     engine::Naming naming;
+    const derivation::Wording* derivation;
 };
 
-inline constexpr InterfaceLanguage kRussian { "ru", engine::kRussianNaming };
-inline constexpr InterfaceLanguage kEnglish { "en", engine::kInternationalNaming };
+inline constexpr InterfaceLanguage kRussian { "ru", engine::kRussianNaming,
+    &derivation::kRussianWording };
+inline constexpr InterfaceLanguage kEnglish { "en", engine::kInternationalNaming,
+    &derivation::kEnglishWording };
 
 // The language for a desktop whose messages locale (LC_ALL, else
 // LC_MESSAGES, else LANG; empty where none is set) is `messagesLocale` and

@@ -7,6 +7,7 @@
 #include "derivation/derivation.h"
 #include "mathset/equation.h"
 #include "mathset/paint.h"
+#include "named_derivation.h"
 
 #include <QImage>
 #include <QPainter>
@@ -60,7 +61,7 @@ TEST(DerivationDrawing, NoFormulaPutsInkOnItsEdges)
     for (const char* function : { "ch", "sh", "th", "cth" }) {
         for (const int n : { 1, 7, 20 }) {
             for (const int width : { 250, 600 }) {
-                for (const derivation::Step& step : derivation::Derive(function, n).steps) {
+                for (const derivation::Step& step : named::Derive(function, n).steps) {
                     for (const derivation::Formula& formula : step.formulas) {
                         const mathset::Layout layout = mathset::SetEquation(*font,
                             derivation::TypesetSides(formula), width, { .em = 37, .margin = 0.2 });
@@ -79,7 +80,7 @@ TEST(DerivationDrawing, AFormulaInASentenceStandsOnItsBaselineWithNoBlankAbove)
 {
     const mathset::MathFont* font = Font();
     ASSERT_NE(font, nullptr);
-    for (const derivation::Step& step : derivation::Derive("th", 7).steps) {
+    for (const derivation::Step& step : named::Derive("th", 7).steps) {
         for (const derivation::Phrase& phrase : step.sentence) {
             if (phrase.formula.sides.empty())
                 continue;

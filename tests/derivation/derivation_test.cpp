@@ -6,6 +6,7 @@
 #include "derivation/derivation.h"
 #include "engine/shown_formula.h"
 #include "formula_evaluator.h"
+#include "named_derivation.h"
 #include "notation/formula_notation.h"
 
 #include <gtest/gtest.h>
@@ -51,7 +52,7 @@ std::vector<std::string> FormulaLines(const std::string& text)
 
 std::string Text(const char* function, int n)
 {
-    return derivation::PlainText(derivation::Derive(function, n));
+    return derivation::PlainText(named::Derive(function, n));
 }
 
 TEST(Derivation, EveryFormulaLineIsAnIdentityInX)
@@ -118,7 +119,7 @@ TEST(Derivation, ShowsTheRowOfPascalsTriangleForN)
             expected += (expected.empty() ? "" : " ") + std::to_string(c);
         for (const char* function : kFunctions) {
             std::vector<std::string> rows;
-            for (const derivation::Step& step : derivation::Derive(function, n).steps)
+            for (const derivation::Step& step : named::Derive(function, n).steps)
                 if (!step.row.empty())
                     rows.push_back(step.row);
             ASSERT_EQ(rows.size(), 1u) << function << " " << n;
@@ -204,7 +205,7 @@ TEST(Derivation, EverySentenceNamesTheDerivationsN)
 {
     for (const char* function : kFunctions) {
         for (int n = 1; n <= 20; ++n) {
-            const derivation::Derivation d = derivation::Derive(function, n);
+            const derivation::Derivation d = named::Derive(function, n);
             std::vector<std::string> texts { d.heading };
             for (const derivation::Step& step : d.steps)
                 texts.push_back(derivation::PlainText(step.sentence));
@@ -226,14 +227,61 @@ TEST(Derivation, EverySentenceNamesTheDerivationsN)
 
 TEST(Derivation, WithoutNThereIsNothingToDerive)
 {
-    for (const auto& [function, n] :
-        { std::pair { "th", 0 }, { "ch", -1 }, { "sh", 21 }, { "", 5 } }) {
-        const derivation::Derivation d = derivation::Derive(function, n);
+    for (const auto& [function, n] : { std::pair { "th", 0 }, { "ch", -1 }, { "sh", 21 } }) {
+        const derivation::Derivation d = named::Derive(function, n);
         ASSERT_EQ(d.steps.size(), 1u) << function << " " << n;
         EXPECT_TRUE(d.steps[0].formulas.empty());
         EXPECT_NE(derivation::PlainText(d.steps[0].sentence).find("нечего"), std::string::npos);
         EXPECT_TRUE(FormulaLines(derivation::PlainText(d)).empty());
     }
+}
+
+}  // namespace
+
+namespace {
+
+// The international names written as the Russian ones, so that a formula
+// line of each derivation can be held against the other's.
+std::string RussianNames(std::string text)
+{
+    for (const auto& [from, to] :
+        { std::pair { "cosh", "ch" }, { "sinh", "sh" }, { "tanh", "th" }, { "coth", "cth" } })
+        for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at))
+            text.replace(at, 4, to);
+    return text;
+}
+
+// State: every function and n, in English with the international names.
+// Action: the derivation written out. Expected: the heading and the
+// sentences in English, no Cyrillic letter anywhere, and formula for formula
+// the Russian derivation's with the names written the other way.
+TEST(Derivation, SpeaksItsWordingWithItsNaming)
+{
+    const derivation::Derivation th = derivation::Derive(
+        engine::Function::Th, 3, engine::kInternationalNaming, derivation::kEnglishWording);
+    EXPECT_EQ(th.heading, "Derivation of tanh(3x)");
+    EXPECT_EQ(th.subject, "tanh(3x)");
+    EXPECT_EQ(derivation::PlainText(th.steps[0].sentence),
+        "By definition cosh x = (eˣ + e⁻ˣ) / 2 and sinh x = (eˣ − e⁻ˣ) / 2, so");
+    EXPECT_EQ(derivation::PlainText(th.steps[1].sentence),
+        "Raise both sides to the power 3. Since e³ˣ = cosh(3x) + sinh(3x) and e⁻³ˣ = cosh(3x) − "
+        "sinh(3x), we get");
+    for (const engine::Function function : engine::kFunctions)
+        for (int n = 0; n <= 20; ++n) {
+            const std::string english = derivation::PlainText(derivation::Derive(
+                function, n, engine::kInternationalNaming, derivation::kEnglishWording));
+            const std::string name(NameOf(function, engine::kRussianNaming));
+            SCOPED_TRACE(name + " " + std::to_string(n));
+            EXPECT_FALSE(IsProse(english));
+            const std::vector<std::string> lines = Lines(english);
+            const std::vector<std::string> russian = Lines(Text(name.c_str(), n));
+            ASSERT_EQ(lines.size(), russian.size());
+            for (std::size_t i = 0; i < lines.size(); ++i) {
+                if (!IsProse(russian[i])) {
+                    EXPECT_EQ(RussianNames(lines[i]), russian[i]);
+                }
+            }
+        }
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "derivation/decimal_text.h"
 #include "derivation/derivation.h"
 #include "derivation/numeric_check.h"
+#include "named_derivation.h"
 
 #include <gtest/gtest.h>
 
@@ -13,8 +14,8 @@
 
 namespace {
 
-using derivation::CheckAt;
 using derivation::CheckOutcome;
+using named::CheckAt;
 
 double Reference(const std::string& function, double nx)
 {
@@ -76,12 +77,11 @@ TEST(NumericCheck, SeesAWrongTermInTheDerivationsExpansion)
         { "cth", 4, [](derivation::Side& e) { e.numerator[0].factors[0].exponent += 1; } },
     };
     for (const Change& c : changes) {
-        const derivation::Derivation d = derivation::Derive(c.function, c.n);
+        const derivation::Derivation d = named::Derive(c.function, c.n);
         derivation::Formula expansion = d.steps.back().formulas.back();
-        EXPECT_TRUE(derivation::CheckExpansionAt(c.function, c.n, expansion, "0,5").withinRounding);
+        EXPECT_TRUE(named::CheckExpansionAt(c.function, c.n, expansion, "0,5").withinRounding);
         c.change(expansion.sides.back());
-        const derivation::Check check
-            = derivation::CheckExpansionAt(c.function, c.n, expansion, "0,5");
+        const derivation::Check check = named::CheckExpansionAt(c.function, c.n, expansion, "0,5");
         SCOPED_TRACE(check.text);
         ASSERT_EQ(check.outcome, CheckOutcome::Computed);
         EXPECT_FALSE(check.withinRounding);
@@ -152,7 +152,34 @@ TEST(DecimalText, WritesRussianDecimals)
         { 1e300 * 1e300, 15, "" },
     };
     for (const Case& c : cases)
-        EXPECT_EQ(derivation::WriteDecimal(c.value, c.digits), c.text) << c.value;
+        EXPECT_EQ(derivation::WriteDecimal(c.value, c.digits, derivation::kRussianWording.numbers),
+            c.text)
+            << c.value;
+}
+
+// In English, with the international names: a decimal point, the words
+// of its wording round the same values.
+TEST(NumericCheck, SpeaksItsWordingWithItsNumberFormat)
+{
+    const auto english = [](engine::Function function, int n, const char* x) {
+        return derivation::CheckAt(
+            function, n, x, engine::kInternationalNaming, derivation::kEnglishWording)
+            .text;
+    };
+    EXPECT_EQ(english(engine::Function::Th, 7, "0,5"),
+        "tanh(7x) = 0.998177897611199 — by the expansion 0.998177897611199, difference "
+            + derivation::WriteDecimal(
+                double(CheckAt("th", 7, "0,5").direct - CheckAt("th", 7, "0,5").expansion), 3,
+                derivation::kEnglishWording.numbers));
+    EXPECT_EQ(english(engine::Function::Cth, 2, "0"),
+        "coth(2x) at x = 0 is undefined: sinh(2x) = 0, and there is no dividing by zero.");
+    EXPECT_EQ(english(engine::Function::Ch, 20, "40"),
+        "cosh(20x) at x = 40 is larger than the largest double-precision number (about "
+        "1.8·10³⁰⁸).");
+    EXPECT_EQ(english(engine::Function::Th, 7, "abc"),
+        "x is not read as a number: write digits with a decimal point or comma, for example 0.5.");
+    EXPECT_EQ(
+        derivation::WriteDecimal(-1.5e-7, 15, derivation::kEnglishWording.numbers), "−1.5·10⁻⁷");
 }
 
 TEST(DecimalText, ReadsACommaOrAPoint)

@@ -39,6 +39,10 @@ TEST(ReadTerm, ReadsEachFormOfTheTermsAsABookSetsThem)
         { "ch x", "Pch O𝑥" },
         { "th(7x)", "Pth (( O7 O𝑥 ))" },
         { "cth^20x", "Pcth^20 O𝑥" },
+        // The international names are operator names as well, set upright.
+        { "190*cosh^18x*sinh^2x", "O190 Pcosh^18 O𝑥 Psinh^2 O𝑥" },
+        { "tanh(7x)", "Ptanh (( O7 O𝑥 ))" },
+        { "coth x", "Pcoth O𝑥" },
         { "(ch x+sh x)^13", "(( Pch O𝑥 B+ Psh O𝑥 ))^13" },
         { "e^x", "O𝑒^𝑥" },
         { "e^" + minus + "x", "O𝑒^−𝑥" },
