@@ -108,6 +108,7 @@ void TForm::SetFullScreen(bool fullScreen)
 {
     if (fullScreen == FullScreen())
         return;
+    fullScreenAsked_ = fullScreen;
     if (fullScreen)
         window_->showFullScreen();
     else
@@ -291,8 +292,14 @@ QRect TForm::BoundsOf(const QRect& client) const
 
 // The client area is put where it stands inside the frame, frame excluded,
 // so that Qt's own idea of the frame, which can lag behind, plays no part.
+// A window asked to be full screen is left where full screen put it, its
+// bounds kept for when it leaves: on the way there Windows (under Wine)
+// reports the window restored for a moment, and the bounds applied then
+// gave a full-screen window the normal window's frame (2560 x 1398 at 2x).
 void TForm::ApplyBounds()
 {
+    if (fullScreenAsked_)
+        return;
     applying_ = true;
     const QRect client = ClientFor(bounds_);
     asked_ = client.size();
@@ -425,7 +432,8 @@ void TForm::WindowResized()
 void TForm::WindowStateChanged()
 {
     restoring_ = false;
-    if (!normalBounds_ || (window_->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)))
+    if (!normalBounds_ || fullScreenAsked_
+        || (window_->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)))
         return;
     const QRect normal = *std::exchange(normalBounds_, std::nullopt);
     FollowFrame();

@@ -152,6 +152,7 @@ private:
     QSize asked_;  // the window's size the layer last asked for
     std::optional<QRect> normalBounds_;  // to restore a window mapped maximized to
     bool restoring_ = false;  // it was put there, its restored frame still to come
+    bool fullScreenAsked_ = false;  // SetFullScreen(true) was the last asked
     bool placeQueued_ = false;  // the look at the frame after a paint is on its way
     bool destroying_ = false;
     TFont font_;
