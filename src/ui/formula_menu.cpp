@@ -12,8 +12,9 @@ std::span<const FormulaMenuRow> FormulaMenu()
     // A program that knows MathML asks for it by name; LibreOffice pastes
     // an editable formula object from its own two formats (the MathML in
     // an ODF package); on Windows, Word and other math editors read the
-    // registered MathML formats. A picture is offered as image/png and as SVG;
-    // the HTML is a whole document with the MathML as its fragment.
+    // registered MathML formats. A picture is offered as image/png, as
+    // GIMP's own XCF and as SVG; the HTML is a whole document with the
+    // MathML as its fragment.
     static const FormulaMenuRow rows[] = {
         { .name = "CopyFormula1",
             .caption = QT_TRANSLATE_NOOP("TForm1", "Копировать формулу"),
@@ -51,7 +52,7 @@ std::span<const FormulaMenuRow> FormulaMenu()
             .caption = QT_TRANSLATE_NOOP("TForm1", "Копировать изображение"),
             .onClick = &TForm1::CopyPicture1Click,
             .field = &TForm1::CopyPicture1,
-            .formats = { "image/png", "image/svg+xml" },
+            .formats = { "image/png", "image/x-xcf", "image/svg+xml" },
             .viewField = &TViewForm::CopyPicture1,
             .onViewClick = &TViewForm::CopyPicture1Click },
         { .name = "ShowLarge1",

@@ -11,8 +11,9 @@ empty entry, the MathML pasted by LibreOffice Writer as a formula object and
 by its Paste Special "HTML" as text, and by a real Chromium (browser_paste.py)
 into an editable paragraph; X11's Latin-1 text targets only for a Latin-1
 text; the picture at 100 % and 200 %: its PNG's resolution tag, its SVG drawn
-by rsvg-convert without fonts against the PNG; and under weston, the PNG and
-the SVG as wl-paste asks for each.
+by rsvg-convert without fonts against the PNG, GIMP's "Paste as New Image"
+(gimp_paste.py) at that resolution; and under weston, the PNG, GIMP's XCF
+and the SVG as wl-paste asks for each.
 
     copy_test.py --program build/kestrin2009 --forms build/tests/notation_forms \
                  --artifacts build/e2e-artifacts --layout build/e2e-layout.json
@@ -38,6 +39,7 @@ import zipfile
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
 from browser_paste import Chromium  # noqa: E402
+from gimp_paste import Gimp  # noqa: E402
 from desktop import (Image, Weston, add_layout_argument, launch, load_layout,  # noqa: E402
                      load_menu, merge_resources, open_desktop, unscaled_env)
 sys.path.insert(0, os.path.join(os.path.dirname(HERE), "notation"))
@@ -154,6 +156,52 @@ def png_resolution(data):
     x, y, unit = struct.unpack(">IIB", data[at + 4:at + 13])
     assert unit == 1, "not per metre"
     return (x * 0.0254, y * 0.0254)
+
+
+def xcf_size_and_resolution(data):
+    """An XCF's (width, height) and its resolution property's (x, y) dots
+    per inch (None without one)."""
+    assert data.startswith(b"gimp xcf "), data[:14]
+    at = data.index(b"\0") + 1
+    width, height, _ = struct.unpack(">III", data[at:at + 12])
+    at += 12
+    while True:
+        kind, length = struct.unpack(">II", data[at:at + 8])
+        if kind == 0:
+            return (width, height), None
+        if kind == 19:
+            return (width, height), struct.unpack(">ff", data[at + 8:at + 16])
+        at += 8 + length
+
+
+def svg_shapes_outside(svg):
+    """The SVG's shapes that reach out of its viewBox: each glyph's outline
+    (the bounds of the points its path names) where a <use> places it, and
+    each <rect>; and the fills that would paint a background."""
+    ns = {"svg": "http://www.w3.org/2000/svg"}
+    root = ET.fromstring(svg)
+    _, _, width, height = (float(v) for v in root.get("viewBox").split())
+    outlines = {}
+    for path in root.iterfind(".//svg:path", ns):
+        numbers = [float(v) for v in re.findall(r"-?[\d.]+(?:e-?\d+)?", path.get("d"))]
+        outlines[path.get("id")] = (min(numbers[0::2]), min(numbers[1::2]),
+                                    max(numbers[0::2]), max(numbers[1::2]))
+    shapes = []
+    for use in root.iterfind(".//svg:use", ns):
+        left, top, right, bottom = outlines[use.get("{http://www.w3.org/1999/xlink}href")[1:]]
+        x, y = float(use.get("x", 0)), float(use.get("y", 0))
+        shapes.append(("use", x + left, y + top, x + right, y + bottom))
+    for rect in root.iterfind(".//svg:rect", ns):
+        x, y = float(rect.get("x", 0)), float(rect.get("y", 0))
+        shapes.append(("rect", x, y, x + float(rect.get("width")), y + float(rect.get("height"))))
+    outside = [shape for shape in shapes if not (-0.01 <= shape[1] and -0.01 <= shape[2]
+                                                 and shape[3] <= width + 0.01
+                                                 and shape[4] <= height + 0.01)]
+    backgrounds = [shape for shape in shapes if shape[0] == "rect"
+                   and shape[3] - shape[1] >= width and shape[4] - shape[2] >= height]
+    backgrounds += [element.get("fill") for element in root.iter()
+                    if (element.get("fill") or "").lower() in ("white", "#fff", "#ffffff")]
+    return outside, backgrounds
 
 
 def png_image(data):
@@ -317,6 +365,11 @@ class ProgramOnADesktop:
         svg = self.clipboard.read("image/svg+xml")
         self.assertIsNotNone(svg, "no SVG beside the PNG")
         self.assertNotIn(b"<text", svg)
+        # Every shape inside the viewBox (a reader sizes a paste by the
+        # shapes' bounds), and nothing behind them: transparent.
+        outside, backgrounds = svg_shapes_outside(svg)
+        self.assertEqual(outside, [], "shapes out of the viewBox")
+        self.assertEqual(backgrounds, [], "a background")
         picture = png_image(png)
         with tempfile.TemporaryDirectory() as folder:
             fonts = os.path.join(folder, "no-fonts.conf")
@@ -393,6 +446,23 @@ class ProgramOnADesktop:
         self.assertLessEqual(abs(placed["width"] - want[0]), 30, (placed, want))
         self.assertLessEqual(abs(placed["height"] - want[1]), 30, (placed, want))
 
+    def assert_gimp_pastes_it_at(self, dots_per_inch):
+        """GIMP's "Paste as New Image" of the picture of ch(7x): its pixels
+        at its resolution (from a PNG alone, read through gdk-pixbuf, GIMP
+        took its own 300 dots an inch). Then ch(20x) is on show again."""
+        self.press_ch("7")
+        picture = self.copied_picture()
+        self.press_ch_20()
+        with tempfile.TemporaryDirectory() as folder:
+            saved = os.path.join(folder, "pasted.png")
+            with Gimp(self.desktop.env(), os.path.join(folder, "profile")) as gimp:
+                width, height, resolution = gimp.paste_as_new_image(saved)
+            with open(saved, "rb") as f:
+                pasted = png_image(f.read())
+        self.assertEqual((width, height), (picture.width, picture.height))
+        self.assertEqual(resolution, (dots_per_inch, dots_per_inch))
+        self.assertTrue(pasted.rgb == picture.rgb, "GIMP's pixels are not the picture's")
+
     def assert_same_drawing(self, png, svg):
         """The SVG drawn is the PNG but for the glyphs' antialiasing: the
         same ink, within one pixel of it."""
@@ -459,6 +529,9 @@ class CopyOut(ProgramOnADesktop, unittest.TestCase):
         self.assertEqual(tuple(round(v) for v in resolution), (96, 96))
         self.assert_same_drawing(png, svg)
         self.assert_pastes_at_its_screen_size()
+
+    def test_02c_gimp_pastes_the_picture_as_a_new_image_at_96_dots_an_inch(self):
+        self.assert_gimp_pastes_it_at(96)
 
     def test_03_each_shortcut_of_a_copy_item_copies_as_the_item_does(self):
         self.click(CH_BUTTON)  # the focus on a button
@@ -668,7 +741,7 @@ class CopyOutOnWayland(unittest.TestCase):
             lambda: "image/svg+xml" in (self.wl_paste("--list-types") or b"").decode().split()
             and self.wl_paste("--list-types").decode().split(),
             what="the picture on Wayland's clipboard", program=self.program)
-        self.assertLessEqual({"image/png", "image/svg+xml"}, set(types))
+        self.assertLessEqual({"image/png", "image/x-xcf", "image/svg+xml"}, set(types))
         svg = self.wl_paste("--type", "image/svg+xml")
         png = self.wl_paste("--type", "image/png")
         for name, data in (("picture.svg", svg), ("picture.png", png)):
@@ -704,6 +777,9 @@ class CopyOutAt200Percent(ProgramOnADesktop, unittest.TestCase):
         self.assertEqual(tuple(round(v) for v in resolution), (192, 192))
         self.assert_same_drawing(png, svg)
         self.assert_pastes_at_its_screen_size()
+
+    def test_03_gimp_pastes_it_as_a_new_image_at_192_dots_an_inch(self):
+        self.assert_gimp_pastes_it_at(192)
 
 
 def main():

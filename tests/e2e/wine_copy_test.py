@@ -5,7 +5,8 @@ the build's own that uses only the Win32 clipboard calls
 (tests/e2e/clipboard_formats.cpp): the MathML item under the registered
 names Windows programs look for, "MathML Presentation", "MathML" and
 LibreOffice's two, no name of Qt's own making; the picture as a bitmap
-(CF_DIB) and as "PNG", a PNG tagged 96 dots an inch; LibreOffice's formula
+(CF_DIB), as "PNG", a PNG tagged 96 dots an inch, and as GIMP's
+"image/x-xcf" at the same size and resolution; LibreOffice's formula
 package a zip that Python's zip reader reads.
 
     wine_copy_test.py --program build-windows/kestrin2009-wine \\
@@ -18,6 +19,7 @@ clipboard_formats.exe in one Wine prefix (tools/windows-test writes them).
 import argparse
 import io
 import os
+import struct
 import subprocess
 import sys
 import unittest
@@ -26,7 +28,7 @@ import zipfile
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
 import window_test as steps  # noqa: E402
-from copy_test import PNG_SIGNATURE, png_resolution  # noqa: E402
+from copy_test import PNG_SIGNATURE, png_resolution, xcf_size_and_resolution  # noqa: E402
 from desktop import add_layout_argument, load_menu  # noqa: E402
 
 READER = None
@@ -79,6 +81,11 @@ class WineCopies(unittest.TestCase):
         png = self.read("PNG")
         self.assertTrue(png and png.startswith(PNG_SIGNATURE), (png or b"")[:8])
         self.assertEqual(tuple(round(v) for v in png_resolution(png)), (96, 96))
+        # GIMP's own file, under the name GTK registers it by.
+        self.assertIn("image/x-xcf", formats.values())
+        size, resolution = xcf_size_and_resolution(self.read("image/x-xcf") or b"")
+        self.assertEqual(size, struct.unpack(">II", png[16:24]))  # IHDR's width and height
+        self.assertEqual(resolution, (96, 96))
 
     def test_03_the_formula_package_is_a_zip_another_reader_reads(self):
         """LibreOffice's embed source, zipped by the Windows build's libzip,

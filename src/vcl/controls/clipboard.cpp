@@ -2,6 +2,7 @@
 #include "vcl/controls/clipboard.h"
 
 #include "vcl/raster/bitmap_canvas.h"
+#include "vcl/raster/xcf_image.h"
 
 #include <QBuffer>
 #include <QClipboard>
@@ -158,6 +159,10 @@ void TClipboard::Assign(const TBitmapCanvas& picture, double screenRatio,
     // no writer, as for SVG).
 #endif
     data->setData(PngFormat(), png);
+    // GIMP's own format, the one whose resolution its "Paste as New Image"
+    // keeps (registered on Windows by this same name, as GTK looks for it).
+    data->setData(QStringLiteral("image/x-xcf"),
+        QByteArray::fromStdString(XcfImage(image, kLayoutDotsPerInch * screenRatio)));
     AddFormats(*data, formats);
     QGuiApplication::clipboard()->setMimeData(data);
 }

@@ -25,9 +25,10 @@ public:
     // windows_formatname parameter is that registered format on Windows).
     void SetAsFormats(const std::vector<std::pair<std::string, std::string>>& formats);
     // The bitmap's device pixels, offered as image/png (on Windows as a
-    // bitmap and the registered format "PNG") with the resolution of a
-    // screen of `screenRatio` (96 dots an inch times it), so that a program
-    // places it at the size it had there; with the other formats beside it,
+    // bitmap and the registered format "PNG") and as GIMP's image/x-xcf,
+    // with the resolution of a screen of `screenRatio` (96 dots an inch
+    // times it), so that a program places it at the size it had there;
+    // with the other formats beside it,
     // each handed over as it is, whichever a program asks for.
     void Assign(const TBitmapCanvas& picture, double screenRatio,
         const std::vector<std::pair<std::string, std::string>>& formats = {});
