@@ -108,7 +108,10 @@ class Chromium:
             time.sleep(0.1)
         self._session = self.call("Target.attachToTarget", targetId=pages[0]["targetId"],
                                   flatten=True)["sessionId"]
-        while self.evaluate("document.readyState === 'complete'") is not True:
+        # The data page itself, loaded (a page attached to early may still be
+        # the blank one Chromium starts with).
+        while self.evaluate("document.readyState === 'complete' && "
+                            "document.getElementById('editor') !== null") is not True:
             if time.monotonic() > deadline:
                 raise RuntimeError("the page did not load")
             time.sleep(0.1)
