@@ -5,6 +5,10 @@
 #include "ui/form1.h"
 #include "ui/view_form.h"
 
+#include "derivation/wording.h"
+
+#include <QTranslator>
+
 #include <cstdio>
 
 #ifdef _WIN32
@@ -15,18 +19,53 @@ namespace {
 
 constexpr int kLowestN = 1;
 constexpr int kHighestN = 20;
-const char* const kFunctions[] = { "ch", "sh", "th", "cth" };
 
-// The texts are written before Qt and its translations start, so they are
-// Russian as written.
-std::string Quoted(const std::string& argument) { return "«" + argument + "»"; }
+// The command line is read before Qt's application starts and its
+// translations with it, so its texts are translated here, by a translator of
+// their own, in the desktop's language.
+class Texts {
+public:
+    explicit Texts(const InterfaceLanguage& language) : language_(language)
+    {
+        loaded_ = translator_.load(QString::fromLatin1(language.code), ":/translations");
+    }
 
-bool IsFunction(const std::string& text)
+    // `text` in the language, its "%1".. filled with `pieces` (in one pass,
+    // so that an argument holding a "%2" stays as it was typed).
+    std::string operator()(const char* text, const std::vector<std::string>& pieces = {}) const
+    {
+        const QString translated = loaded_ ? translator_.translate("CommandLine", text) : QString();
+        return derivation::Filled(
+            translated.isEmpty() ? std::string(text) : translated.toStdString(), pieces);
+    }
+
+    std::string Quoted(const std::string& argument) const
+    {
+        return (*this)(QT_TRANSLATE_NOOP("CommandLine", "«%1»"), { argument });
+    }
+
+    // The language's names of the four functions.
+    std::vector<std::string> Names() const
+    {
+        std::vector<std::string> names;
+        for (const engine::Function function : engine::kFunctions)
+            names.emplace_back(NameOf(function, language_.naming));
+        return names;
+    }
+
+private:
+    const InterfaceLanguage& language_;
+    QTranslator translator_;
+    bool loaded_ = false;  // Russian, the texts' own language, has no translation
+};
+
+// A function by its name in either naming: a lesson may be typed either way.
+std::optional<engine::Function> FunctionNamed(const std::string& text)
 {
-    for (const char* function : kFunctions)
-        if (text == function)
-            return true;
-    return false;
+    for (const engine::Naming& naming : { engine::kRussianNaming, engine::kInternationalNaming })
+        if (const auto function = engine::FunctionNamed(text, naming))
+            return function;
+    return std::nullopt;
 }
 
 // n as decimal digits only, within 1..20 (no sign, no spaces, no hex).
@@ -53,8 +92,10 @@ CommandLine Wrong(std::string error)
 
 }  // namespace
 
-CommandLine ReadCommandLine(const std::vector<std::string>& arguments)
+CommandLine ReadCommandLine(
+    const std::vector<std::string>& arguments, const InterfaceLanguage& language)
 {
+    const Texts said(language);
     CommandLine line;
     StartRequest& request = line.request;
     std::vector<std::string> words;
@@ -73,44 +114,64 @@ CommandLine ReadCommandLine(const std::vector<std::string>& arguments)
             if (firstOption.empty())
                 firstOption = argument;
         } else if (argument.size() > 1 && argument[0] == '-') {
-            return Wrong("неизвестный параметр " + Quoted(argument));
+            return Wrong(said(QT_TRANSLATE_NOOP("CommandLine", "неизвестный параметр %1"),
+                { said.Quoted(argument) }));
         } else {
             words.push_back(argument);
         }
     }
     if (words.empty()) {
         if (!firstOption.empty())
-            return Wrong(Quoted(firstOption) + " — только вместе с функцией и n");
+            return Wrong(said(QT_TRANSLATE_NOOP("CommandLine", "%1 — только вместе с функцией и n"),
+                { said.Quoted(firstOption) }));
         return line;
     }
-    if (!IsFunction(words[0]))
-        return Wrong("функция — ch, sh, th или cth, а не " + Quoted(words[0]));
+    const std::optional<engine::Function> function = FunctionNamed(words[0]);
+    if (!function) {
+        std::vector<std::string> pieces = said.Names();
+        pieces.push_back(said.Quoted(words[0]));
+        return Wrong(
+            said(QT_TRANSLATE_NOOP("CommandLine", "функция — %1, %2, %3 или %4, а не %5"), pieces));
+    }
     if (words.size() < 2)
-        return Wrong("после функции нужно n, целое число от 1 до 20");
+        return Wrong(said(
+            QT_TRANSLATE_NOOP("CommandLine", "после функции нужно n, целое число от 1 до 20")));
     if (!ReadN(words[1], request.n))
-        return Wrong("n — целое число от 1 до 20, а не " + Quoted(words[1]));
+        return Wrong(said(QT_TRANSLATE_NOOP("CommandLine", "n — целое число от 1 до 20, а не %1"),
+            { said.Quoted(words[1]) }));
     if (words.size() > 2)
-        return Wrong("лишний аргумент " + Quoted(words[2]));
-    request.function = words[0];
+        return Wrong(said(
+            QT_TRANSLATE_NOOP("CommandLine", "лишний аргумент %1"), { said.Quoted(words[2]) }));
+    request.function = function;
     request.large = request.large || request.fullScreen;
     return line;
 }
 
-std::string UsageLine()
+std::string UsageLine(const InterfaceLanguage& language)
 {
-    return "Использование: kestrin2009 [ch|sh|th|cth n [--large] [--full-screen] [--derivation]]";
+    const Texts said(language);
+    const std::vector<std::string> names = said.Names();
+    return said(QT_TRANSLATE_NOOP("CommandLine",
+                    "Использование: kestrin2009 [%1|%2|%3|%4 n [--large] [--full-screen] "
+                    "[--derivation]]"),
+        names);
 }
 
-std::string HelpText()
+std::string HelpText(const InterfaceLanguage& language)
 {
-    return UsageLine()
-        + "\n"
-          "Показывает разложения ch(nx), sh(nx), th(nx) и cth(nx), n от 1 до 20.\n"
-          "  ch|sh|th|cth n   начать с этой формулы (как после нажатия кнопки)\n"
-          "  --large          открыть её крупно, в отдельном окне\n"
-          "  --full-screen    открыть её крупно во весь экран\n"
-          "  --derivation     открыть вывод формулы\n"
-          "  --help           показать эту справку";
+    const Texts said(language);
+    std::vector<std::string> names = said.Names();
+    const std::string help = said(QT_TRANSLATE_NOOP("CommandLine",
+                                      "Показывает разложения %1(nx), %2(nx), %3(nx) и %4(nx), n от "
+                                      "1 до 20.\n"
+                                      "  %1|%2|%3|%4 n   начать с этой формулы (как после нажатия "
+                                      "кнопки)\n"
+                                      "  --large          открыть её крупно, в отдельном окне\n"
+                                      "  --full-screen    открыть её крупно во весь экран\n"
+                                      "  --derivation     открыть вывод формулы\n"
+                                      "  --help           показать эту справку"),
+        names);
+    return UsageLine(language) + "\n" + help;
 }
 
 void SayOnTerminal(const std::string& text, bool error)
@@ -149,14 +210,16 @@ void SayOnTerminal(const std::string& text, bool error)
 
 std::optional<int> TakeCommandLine(int argc, char* argv[], StartRequest& request)
 {
+    const InterfaceLanguage& language = DesktopLanguage();
     const CommandLine line = ReadCommandLine(
-        argc > 1 ? std::vector<std::string>(argv + 1, argv + argc) : std::vector<std::string>());
+        argc > 1 ? std::vector<std::string>(argv + 1, argv + argc) : std::vector<std::string>(),
+        language);
     switch (line.outcome) {
     case CommandLine::Outcome::Wrong:
-        SayOnTerminal(line.error + "\n" + UsageLine(), true);
+        SayOnTerminal(line.error + "\n" + UsageLine(language), true);
         return 2;
     case CommandLine::Outcome::Help:
-        SayOnTerminal(HelpText(), false);
+        SayOnTerminal(HelpText(language), false);
         return 0;
     case CommandLine::Outcome::Start:
         break;
@@ -168,11 +231,11 @@ std::optional<int> TakeCommandLine(int argc, char* argv[], StartRequest& request
 void StartAt(TForm1* form, const StartRequest& request)
 {
     vcl::TButton* const buttons[] = { form->Button1, form->Button2, form->Button3, form->Button4 };
-    for (std::size_t i = 0; i < std::size(kFunctions); ++i)
-        if (request.function == kFunctions[i]) {
-            form->Edit1->SetText(std::to_string(request.n));
-            buttons[i]->OnClick(buttons[i]);
-        }
+    if (request.function) {
+        vcl::TButton* button = buttons[std::size_t(*request.function)];
+        form->Edit1->SetText(std::to_string(request.n));
+        button->OnClick(button);
+    }
     if (!request.large && !request.derivation)
         return;
     // Opened once the main window is up, so that they come up over it.

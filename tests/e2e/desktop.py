@@ -50,6 +50,16 @@ LOCALE = {"LANG": "C.UTF-8", "LC_ALL": "C.UTF-8", "LANGUAGE": ""}
 os.environ.update(LOCALE)
 
 
+def in_locale(lang, language=""):
+    """The locale variables of a desktop in another language, for env():
+    desktop.env(**in_locale("en_US.UTF-8")) starts a program under LANG=en_US.UTF-8
+    (LC_ALL empty, so that LANG and LANGUAGE speak). Where the machine has
+    not generated that locale (only C.UTF-8 is built in), the C library stays
+    in C and Xlib writes a title's UTF-8 bytes into WM_NAME as Latin-1, which
+    xdotool's --name does not match: find such a window by its _NET_WM_NAME."""
+    return {"LANG": lang, "LC_ALL": "", "LANGUAGE": language}
+
+
 # xdotool's commands that send input or move the focus; before each the
 # program's windows are noted, so that a wait after it knows what it showed.
 INPUT_COMMANDS = {"key", "keydown", "keyup", "type", "click", "mousedown", "mouseup",

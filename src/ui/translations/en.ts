@@ -2,6 +2,55 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="ru">
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>«%1»</source>
+        <translation>“%1”</translation>
+    </message>
+    <message>
+        <source>неизвестный параметр %1</source>
+        <translation>unknown option %1</translation>
+    </message>
+    <message>
+        <source>%1 — только вместе с функцией и n</source>
+        <translation>%1 goes only with a function and n</translation>
+    </message>
+    <message>
+        <source>функция — %1, %2, %3 или %4, а не %5</source>
+        <translation>the function is %1, %2, %3 or %4, not %5</translation>
+    </message>
+    <message>
+        <source>после функции нужно n, целое число от 1 до 20</source>
+        <translation>the function needs n after it, a whole number from 1 to 20</translation>
+    </message>
+    <message>
+        <source>n — целое число от 1 до 20, а не %1</source>
+        <translation>n is a whole number from 1 to 20, not %1</translation>
+    </message>
+    <message>
+        <source>лишний аргумент %1</source>
+        <translation>one argument too many: %1</translation>
+    </message>
+    <message>
+        <source>Использование: kestrin2009 [%1|%2|%3|%4 n [--large] [--full-screen] [--derivation]]</source>
+        <translation>Usage: kestrin2009 [%1|%2|%3|%4 n [--large] [--full-screen] [--derivation]]</translation>
+    </message>
+    <message>
+        <source>Показывает разложения %1(nx), %2(nx), %3(nx) и %4(nx), n от 1 до 20.
+  %1|%2|%3|%4 n   начать с этой формулы (как после нажатия кнопки)
+  --large          открыть её крупно, в отдельном окне
+  --full-screen    открыть её крупно во весь экран
+  --derivation     открыть вывод формулы
+  --help           показать эту справку</source>
+        <translation>Shows the expansions of %1(nx), %2(nx), %3(nx) and %4(nx), n from 1 to 20.
+  %1|%2|%3|%4 n   start at this formula (as after a press of its button)
+  --large                 open it large, in a window of its own
+  --full-screen           open it large, full screen
+  --derivation            open the derivation of the formula
+  --help                  show this help</translation>
+    </message>
+</context>
+<context>
     <name>QLineEdit</name>
     <message>
         <source>&amp;Redo</source>
