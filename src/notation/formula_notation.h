@@ -23,7 +23,8 @@ std::string Latex(const engine::ShownFormula& formula);
 
 // A MathML element in its namespace, with function application and invisible
 // times marked, and a thin space between a function and a bare argument; a
-// blank part is an empty mrow.
+// blank part is an empty mrow. A formula the LaTeX breaks is broken at the
+// same terms into the rows of a one-column table aligned to the left.
 std::string MathML(const engine::ShownFormula& formula);
 
 // `fragment` (markup, UTF-8) as the clipboard's HTML carries it: a whole

@@ -1,19 +1,15 @@
 // SPDX-License-Identifier: MIT
-#include "linebreak/line_breaker.h"
+#include "notation/broken_lines.h"
 #include "notation/expansion_factors.h"
 #include "notation/formula_notation.h"
-#include "notation/latex_widths.h"
 #include "speech/spoken_formula.h"
 
 #include <algorithm>
 #include <cctype>
 #include <iterator>
-#include <vector>
 
 namespace notation {
 namespace {
-
-namespace widths = latex_widths;
 
 // LaTeX has commands of its own for the international names, \cosh, \sinh,
 // \tanh and \coth, as amsmath's \operatorname sets the others (ch, sh, th,
@@ -52,64 +48,29 @@ void AppendTerm(std::string& latex, std::string_view term)
     });
 }
 
-std::vector<std::string_view> Terms(std::string_view text)
+// The expansion on one line, or in lines each closed by "+" when another
+// follows, and the next begun with it again: the right-hand cells of an
+// aligned environment, `head` (if any) the left cell of the first.
+void AppendExpansion(std::string& latex, const ExpansionLines& expansion, std::string_view head)
 {
-    std::vector<std::string_view> terms;
-    ForEachPart(
-        text, kTermSeparator, [&](std::string_view term, std::size_t) { terms.push_back(term); });
-    return terms;
-}
-
-std::vector<double> TermWidths(const std::vector<std::string_view>& terms)
-{
-    std::vector<double> termWidths;
-    for (const std::string_view term : terms)
-        termWidths.push_back(widths::Term(term));
-    return termWidths;
-}
-
-// The width of the expansion set as one line.
-double OneLineWidth(std::string_view text)
-{
-    const std::vector<double> termWidths = TermWidths(Terms(text));
-    return linebreak::LineWidth(termWidths, widths::kSign, 0, int(termWidths.size()), false, false);
-}
-
-// The expansion in lines no wider than `width`, each continued line closed
-// by "+" and the next begun with it again; the lines are the right-hand
-// cells of an aligned environment, `head` (if any) the left cell of the first.
-void AppendBrokenExpansion(
-    std::string& latex, std::string_view text, double width, std::string_view head)
-{
-    const std::vector<std::string_view> terms = Terms(text);
-    latex += "\\begin{aligned}";
-    latex += head;
-    for (const linebreak::Line& line :
-        linebreak::BreakSum(TermWidths(terms), widths::kSign, width)) {
+    if (expansion.broken) {
+        latex += "\\begin{aligned}";
+        latex += head;
+    }
+    for (const linebreak::Line& line : expansion.lines) {
         // "{}" makes the sign a binary one at either end of a line.
-        latex += line.leadingSign ? "\\\\&{}+" : "&";
+        if (expansion.broken)
+            latex += line.leadingSign ? "\\\\&{}+" : "&";
         for (int i = line.first; i < line.end; ++i) {
             if (i > line.first)
                 latex += '+';
-            AppendTerm(latex, terms[std::size_t(i)]);
+            AppendTerm(latex, expansion.terms[std::size_t(i)]);
         }
         if (line.trailingSign)
             latex += "+{}";
     }
-    latex += "\\end{aligned}";
-}
-
-void AppendExpansion(std::string& latex, std::string_view text, double width)
-{
-    if (OneLineWidth(text) <= width) {
-        ForEachPart(text, kTermSeparator, [&](std::string_view term, std::size_t index) {
-            if (index > 0)
-                latex += '+';
-            AppendTerm(latex, term);
-        });
-        return;
-    }
-    AppendBrokenExpansion(latex, text, width - widths::kAlignedSides, "");
+    if (expansion.broken)
+        latex += "\\end{aligned}";
 }
 
 void AppendHead(std::string& latex, const engine::ShownFormula& formula)
@@ -129,27 +90,25 @@ std::string Latex(const engine::ShownFormula& formula)
 {
     std::string latex;
     latex.reserve(64 + 3 * (formula.line.size() + formula.denominator.size()));
-    const double room
-        = widths::kLine - widths::LeftSide(NameOf(formula.function, formula.naming), formula.n);
+    const FormulaLines lines = BreakLikeLatex(formula);
+    std::string head;
+    AppendHead(head, formula);
     if (formula.fraction) {
-        AppendHead(latex, formula);
-        const double partRoom = room - widths::kFractionSides;
+        latex += head;
         latex += "\\frac{";
-        AppendExpansion(latex, formula.line, partRoom);
+        AppendExpansion(latex, lines.line, "");
         latex += "}{";
-        AppendExpansion(latex, formula.denominator, partRoom);
+        AppendExpansion(latex, lines.denominator, "");
         latex += '}';
     } else if (formula.line.empty()) {
-        AppendHead(latex, formula);
+        latex += head;
         latex += "{}";
-    } else if (OneLineWidth(formula.line) <= room) {
-        AppendHead(latex, formula);
-        AppendExpansion(latex, formula.line, room);
+    } else if (!lines.line.broken) {
+        latex += head;
+        AppendExpansion(latex, lines.line, "");
     } else {
-        std::string head;
-        AppendHead(head, formula);
         head += "{}";
-        AppendBrokenExpansion(latex, formula.line, room - widths::kAlignedSides, head);
+        AppendExpansion(latex, lines.line, head);
     }
     return latex;
 }

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+#include "notation/broken_lines.h"
 #include "notation/expansion_factors.h"
 #include "notation/formula_notation.h"
 #include "speech/spoken_formula.h"
@@ -13,6 +14,8 @@ constexpr std::string_view kApplyFunction = "<mo>&#x2061;</mo>";
 // own: browsers give U+2061 no width, and ignore the named widths.
 constexpr std::string_view kApplyFunctionSpaced = "<mo rspace=\"0.1667em\">&#x2061;</mo>";
 constexpr std::string_view kInvisibleTimes = "<mo>&#x2062;</mo>";
+constexpr std::string_view kPlus = "<mo>+</mo>";
+constexpr std::string_view kEmpty = "<mrow></mrow>";
 
 void AppendElement(std::string& mathml, std::string_view tag, std::string_view content)
 {
@@ -57,52 +60,103 @@ void AppendFunction(std::string& mathml, const Factor& factor)
     mathml += "</mrow>";
 }
 
-void AppendExpansion(std::string& mathml, std::string_view text)
+void AppendTerm(std::string& mathml, std::string_view term)
+{
+    const bool product = term.find(kFactorSeparator) != std::string_view::npos;
+    if (product)
+        mathml += "<mrow>";
+    ForEachPart(term, kFactorSeparator, [&](std::string_view text, std::size_t index) {
+        if (index > 0)
+            mathml += kInvisibleTimes;
+        const Factor factor = ReadFactor(text);
+        if (!factor.coefficient.empty())
+            AppendElement(mathml, "mn", factor.coefficient);
+        else
+            AppendFunction(mathml, factor);
+    });
+    if (product)
+        mathml += "</mrow>";
+}
+
+// A line's terms with "+" between them, and the "+" a broken line ends with
+// and the next begins with again. An empty mrow beside a sign at the end of a
+// line, as LaTeX's "{}", keeps it a binary one: LibreOffice reads a "+" with
+// nothing after it as an unfinished sum and runs the rows together.
+void AppendLine(std::string& mathml, const ExpansionLines& expansion, const linebreak::Line& line)
 {
     mathml += "<mrow>";
-    ForEachPart(text, kTermSeparator, [&](std::string_view term, std::size_t index) {
-        if (index > 0)
-            mathml += "<mo>+</mo>";
-        const bool product = term.find(kFactorSeparator) != std::string_view::npos;
-        if (product)
-            mathml += "<mrow>";
-        ForEachPart(term, kFactorSeparator, [&](std::string_view text, std::size_t index) {
-            if (index > 0)
-                mathml += kInvisibleTimes;
-            const Factor factor = ReadFactor(text);
-            if (!factor.coefficient.empty())
-                AppendElement(mathml, "mn", factor.coefficient);
-            else
-                AppendFunction(mathml, factor);
-        });
-        if (product)
-            mathml += "</mrow>";
-    });
+    if (line.leadingSign) {
+        mathml += kEmpty;
+        mathml += kPlus;
+    }
+    for (int i = line.first; i < line.end; ++i) {
+        if (i > line.first)
+            mathml += kPlus;
+        AppendTerm(mathml, expansion.terms[std::size_t(i)]);
+    }
+    if (line.trailingSign) {
+        mathml += kPlus;
+        mathml += kEmpty;
+    }
     mathml += "</mrow>";
+}
+
+// An expansion on one line, or broken as a table of one column aligned to
+// the left, a line a row (office suites' MathML import keeps a table's rows
+// as lines), `head` (markup) opening the first.
+void AppendExpansion(std::string& mathml, const ExpansionLines& expansion, std::string_view head)
+{
+    if (!expansion.broken) {
+        mathml += head;
+        AppendLine(mathml, expansion, expansion.lines.front());
+        return;
+    }
+    mathml += "<mtable columnalign=\"left\">";
+    for (const linebreak::Line& line : expansion.lines) {
+        mathml += "<mtr><mtd>";
+        if (line.first == 0 && !head.empty()) {
+            mathml += "<mrow>";
+            mathml += head;
+            AppendLine(mathml, expansion, line);
+            mathml += "</mrow>";
+        } else {
+            AppendLine(mathml, expansion, line);
+        }
+        mathml += "</mtd></mtr>";
+    }
+    mathml += "</mtable>";
 }
 
 }  // namespace
 
 std::string MathML(const engine::ShownFormula& formula)
 {
+    const FormulaLines lines = BreakLikeLatex(formula);
+    std::string head = "<mrow>";
+    AppendElement(head, "mi", NameOf(formula.function, formula.naming));
+    head += kApplyFunction;
+    head += "<mrow><mo>(</mo>";
+    AppendArgument(head, speech::MultipleArgument(formula.n));
+    head += "<mo>)</mo></mrow></mrow><mo>=</mo>";
     std::string mathml;
     mathml.reserve(256 + 8 * (formula.line.size() + formula.denominator.size()));
-    mathml += "<math xmlns=\"http://www.w3.org/1998/Math/MathML\" display=\"block\"><mrow>";
-    mathml += "<mrow>";
-    AppendElement(mathml, "mi", NameOf(formula.function, formula.naming));
-    mathml += kApplyFunction;
-    mathml += "<mrow><mo>(</mo>";
-    AppendArgument(mathml, speech::MultipleArgument(formula.n));
-    mathml += "<mo>)</mo></mrow></mrow><mo>=</mo>";
+    mathml += "<math xmlns=\"http://www.w3.org/1998/Math/MathML\" display=\"block\">";
     if (formula.fraction) {
+        mathml += "<mrow>";
+        mathml += head;
         mathml += "<mfrac>";
-        AppendExpansion(mathml, formula.line);
-        AppendExpansion(mathml, formula.denominator);
-        mathml += "</mfrac>";
+        AppendExpansion(mathml, lines.line, "");
+        AppendExpansion(mathml, lines.denominator, "");
+        mathml += "</mfrac></mrow>";
+    } else if (lines.line.broken) {
+        // The left side opens the first row.
+        AppendExpansion(mathml, lines.line, head);
     } else {
-        AppendExpansion(mathml, formula.line);
+        mathml += "<mrow>";
+        AppendExpansion(mathml, lines.line, head);
+        mathml += "</mrow>";
     }
-    mathml += "</mrow></math>";
+    mathml += "</math>";
     return mathml;
 }
 

@@ -22,6 +22,7 @@ The steps run in order on one running program; the run stops at the first failur
 Names after the options run only the tests whose names hold one of them.
 """
 import argparse
+import collections
 import io
 import json
 import math
@@ -50,6 +51,7 @@ ARGS = None
 WHITE = (255, 255, 255)
 SENTINEL = "as it was"
 FORMULA = ENTRY = CH_BUTTON = SCROLL_RIGHT_ARROW = MENU = ITEMS = None
+BUTTONS = {}  # each function's button's centre
 # X's names of the clipboard formats the program offers by their MIME types.
 X_TARGETS = {"text/plain": "UTF8_STRING"}
 # X's text targets in Latin-1, and those that say any text.
@@ -64,6 +66,13 @@ EMBED_SOURCE = "application/x-openoffice-embed-source-xml"
 WRITER_PATIENCE = 8 * office_watchdog.STEP_PATIENCE
 # How long the program may take to hand over a format another program asks for.
 CLIPBOARD_ANSWER = 20
+# Formulas pasted into Writer and exported as PDF: the widest of each
+# button, those that ran past a 17 cm text area on one line, one that just
+# fits a page's line, and a short fraction.
+WRITER_PDF_CASES = (("ch", 20), ("sh", 20), ("th", 20), ("cth", 20), ("ch", 11), ("th", 16),
+                    ("cth", 14), ("ch", 9), ("th", 2))
+POINTS_PER_HUNDREDTH_MM = 72 / 2540
+SUPERSCRIPT_DIGITS = str.maketrans("⁰¹²³⁴⁵⁶⁷⁸⁹", "0123456789")
 # xdotool's names of the keys a shortcut's text names, where they differ.
 KEYSYMS = {"+": "plus", "=": "equal", "-": "minus", "Num++": "KP_Add", "Num+-": "KP_Subtract",
            "Ins": "Insert"}
@@ -73,6 +82,8 @@ def take_layout(path):
     global FORMULA, ENTRY, CH_BUTTON, SCROLL_RIGHT_ARROW, MENU, ITEMS
     layout = load_layout(path)
     FORMULA, ENTRY, CH_BUTTON = layout["Image1"], layout["Edit1"].centre, layout["Button1"].centre
+    BUTTONS.update((function, layout[button].centre) for function, button in
+                   (("ch", "Button1"), ("sh", "Button2"), ("th", "Button3"), ("cth", "Button4")))
     bar = layout["ScrollBar1"]
     SCROLL_RIGHT_ARROW = (bar.right - 8, bar.centre[1])
     MENU, ITEMS = load_menu(path)
@@ -204,6 +215,19 @@ def svg_shapes_outside(svg):
     return outside, backgrounds
 
 
+def pdf_words(path):
+    """The words of a one-page PDF as pdftotext reads them, (left, right,
+    text) in points, and the page's width."""
+    out = subprocess.run(["pdftotext", "-bbox", path, "-"], capture_output=True, text=True,
+                         check=True, timeout=60).stdout
+    root = ET.fromstring(re.sub(r"<!DOCTYPE[^>]*>", "", out).replace(
+        'xmlns="http://www.w3.org/1999/xhtml"', ""))
+    page = root.find(".//page")
+    words = [(float(w.get("xMin")), float(w.get("xMax")), w.text or "")
+             for w in root.iter("word")]
+    return words, float(page.get("width"))
+
+
 def png_image(data):
     ppm = subprocess.run(["convert", "png:-", "ppm:-"], input=data, capture_output=True,
                          check=True, timeout=60).stdout
@@ -314,10 +338,13 @@ class ProgramOnADesktop:
         self.press_ch("20")
 
     def press_ch(self, n):
+        self.press("ch", n)
+
+    def press(self, function, n):
         self.click(ENTRY)
         self.keys("ctrl+a", "BackSpace", *n)
-        self.click(CH_BUTTON)
-        self.area_until("ch-" + n, AreaView.has_black)
+        self.click(BUTTONS[function])
+        self.area_until(function + "-" + n, AreaView.has_black)
 
     def menu_window(self):
         out = self.desktop.run("xdotool", "search", "--onlyvisible", "--class", "^kestrin2009$",
@@ -629,6 +656,8 @@ class CopyOut(ProgramOnADesktop, unittest.TestCase):
                 (content,) = [n for n in document.namelist()
                               if re.fullmatch(r"Object \d+/content\.xml", n)]
                 kept = document.read(content).decode()
+        with open(os.path.join(self.artifacts, "writer-formula.xml"), "w") as out:
+            out.write(kept)
         # The formula object's MathML, as Writer saved it, is ch(20x).
         for x in readers_test.XS:
             function, n, value = readers_test.mathml_value(plain_mathml(kept), x)
@@ -636,9 +665,9 @@ class CopyOut(ProgramOnADesktop, unittest.TestCase):
             self.assertTrue(math.isclose(value, math.cosh(20 * x), rel_tol=1e-9), (x, value))
 
 
-    def copy_mathml(self, n):
-        """ch(nx) on show and copied as MathML; its MathML."""
-        self.press_ch(n)
+    def copy_mathml(self, n, function="ch"):
+        """function(nx) on show and copied as MathML."""
+        self.press(function, n)
         item = next(item for item in ITEMS if "application/mathml+xml" in item.formats)
         self.clipboard.put_sentinel()
         self.choose(item)
@@ -689,6 +718,32 @@ class CopyOut(ProgramOnADesktop, unittest.TestCase):
                 for target in targets & (UTF8_TARGETS | LATIN1_TARGETS):  # each that is offered
                     encoding = "latin-1" if target in LATIN1_TARGETS else "utf-8"
                     self.assertEqual(self.clipboard.read(target).decode(encoding), text, target)
+
+
+    def test_12_writer_pastes_each_formula_within_its_pdfs_text_area(self):
+        """The MathML pasted into Writer and exported as PDF: all the
+        formula's numbers (n, coefficients, exponents) there, as pdftotext
+        reads them, and every word inside the page's text area (ch(20x) on
+        one line ran past it and its PDF was cut at "...+190")."""
+        for function, n in WRITER_PDF_CASES:
+            with self.subTest(f"{function}({n}x)"):
+                self.copy_mathml(str(n), function)
+                with tempfile.TemporaryDirectory() as folder:
+                    pdf = os.path.join(folder, "pasted.pdf")
+                    pasted = self.writer_pastes(os.path.join(folder, "pasted.odt"), "--pdf", pdf)
+                    words, page_width = pdf_words(pdf)
+                    shutil.copy(pdf, os.path.join(self.artifacts, f"writer-{function}-{n}.pdf"))
+                self.assertEqual(len(pasted["formulas"]), 1, pasted)
+                numbers = collections.Counter(re.findall(r"\d+", forms_of(function, n)["text"]
+                                                         .translate(SUPERSCRIPT_DIGITS)))
+                read = collections.Counter(re.findall(r"\d+", " ".join(w[2] for w in words)))
+                self.assertEqual(read, numbers)
+                page = pasted["page"]
+                left = page["left"] * POINTS_PER_HUNDREDTH_MM
+                right = (page["width"] - page["right"]) * POINTS_PER_HUNDREDTH_MM
+                self.assertAlmostEqual(page_width, page["width"] * POINTS_PER_HUNDREDTH_MM, delta=1)
+                outside = [w for w in words if w[0] < left - 0.5 or w[1] > right + 0.5]
+                self.assertEqual(outside, [], f"words outside {left:.1f}..{right:.1f} pt")
 
 
 class CopyOutOnWayland(unittest.TestCase):

@@ -3,9 +3,9 @@
 """LibreOffice Writer pasting from the X clipboard of the display in DISPLAY,
 as a person's Ctrl+V does (the .uno:Paste command of a new text document),
 then saving the document; it prints what it pasted as JSON: the number of
-embedded objects, the formulas among them in LibreOffice's own notation, and
+embedded objects, the formulas among them in LibreOffice's own notation,
 each picture's size on the page in hundredths of a millimetre with the
-media type of the graphic it holds.
+media type of the graphic it holds, and the page's width and margins.
 
     DISPLAY=:5 /usr/bin/python3 writer_paste.py --profile DIR --save out.odt \
         [--paste-as NAME] [--pdf out.pdf] [--docx out.docx]
@@ -125,8 +125,12 @@ def pasted_in_text(document):
         picture = graphics.getByIndex(i)
         pictures.append({"width": picture.Size.Width, "height": picture.Size.Height,
                          "type": picture.Graphic.MimeType})
+    # The text area across the page, in hundredths of a millimetre.
+    style = document.StyleFamilies.getByName("PageStyles").getByName(
+        document.Text.createTextCursor().PageStyleName)
     return {"objects": objects.Count, "formulas": formulas, "pictures": pictures,
-            "text": document.Text.String}
+            "text": document.Text.String,
+            "page": {"width": style.Width, "left": style.LeftMargin, "right": style.RightMargin}}
 
 
 def main():

@@ -90,10 +90,20 @@ TEST(FormulaNotation, WritesEachFormInFull)
     }
 }
 
+// The number of times `part` occurs in `text`.
+int Count(const std::string& text, const std::string& part)
+{
+    int count = 0;
+    for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1))
+        ++count;
+    return count;
+}
+
 // A formula wider than a page's line (345 pt at 10 pt) comes as aligned
 // lines: "+" closes a continued line and opens the next; a sum has its left
-// side in the first line, a fraction breaks each part on its own.
-TEST(FormulaNotation, LatexBreaksWhatIsWiderThanAPageLine)
+// side in the first line, a fraction breaks each part on its own. The
+// MathML breaks at the same terms, a line a row of a left-aligned table.
+TEST(FormulaNotation, LatexAndMathMLBreakWhatIsWiderThanAPageLine)
 {
     const struct {
         engine::ShownFormula formula;
@@ -132,8 +142,29 @@ TEST(FormulaNotation, LatexBreaksWhatIsWiderThanAPageLine)
             "+84\\operatorname{ch}^{3}x\\operatorname{sh}^{6}x+9\\operatorname{ch}x"
             "\\operatorname{sh}^{8}x" },
     };
-    for (const auto& c : cases)
+    // A row ends with "+" (its line closed, and the left side's row too) and
+    // the next begins with it, an empty mrow beside the sign as LaTeX's "{}".
+    const std::string rowEnd = "<mo>+</mo><mrow></mrow></mrow></mtd></mtr>";
+    const std::string headRowEnd = "<mo>+</mo><mrow></mrow></mrow></mrow></mtd></mtr>";
+    const std::string rowStart = "<mtr><mtd><mrow><mrow></mrow><mo>+</mo>";
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.latex);
         EXPECT_EQ(notation::Latex(c.formula), c.latex);
+        const std::string mathml = notation::MathML(c.formula);
+        const int lineBreaks = Count(c.latex, "\\\\");
+        EXPECT_EQ(Count(mathml, "<mtable columnalign=\"left\">"), lineBreaks > 0 ? 1 : 0);
+        EXPECT_EQ(Count(mathml, "<mtr>"), lineBreaks > 0 ? lineBreaks + 1 : 0);
+        EXPECT_EQ(Count(mathml, rowEnd) + Count(mathml, headRowEnd), lineBreaks);
+        EXPECT_EQ(Count(mathml, rowStart), lineBreaks);
+        EXPECT_EQ(Count(mathml, "<mo>+</mo>"), Count(c.latex, "+"));
+        if (!c.formula.fraction && lineBreaks > 0) {
+            EXPECT_EQ(mathml.find("<math xmlns=\"http://www.w3.org/1998/Math/MathML\" "
+                                  "display=\"block\"><mtable columnalign=\"left\"><mtr><mtd>"
+                                  "<mrow><mrow><mi>"),
+                0u)
+                << "the left side opens the first row";
+        }
+    }
 }
 
 }  // namespace

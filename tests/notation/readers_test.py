@@ -5,8 +5,8 @@ namings (ch, sh, th, cth and cosh, sinh, tanh, coth), read by outside
 readers: each form evaluated as a number at a few x against Python's cosh,
 sinh, tanh and 1/tanh of nx; the international plain text read by SymPy,
 whose own names those are, as an identity in x; the MathML parsed as XML in
-its namespace; the
-LaTeX typeset by KaTeX and by pdflatex with amsmath; the MathML laid out by
+its namespace; the LaTeX typeset by KaTeX and by pdflatex with amsmath; the
+MathML broken at the LaTeX's lines, as the rows of a table; the MathML laid out by
 headless Chromium, where a function name must stand apart from a bare
 argument and against a parenthesis, in its layout of every formula and in a
 screenshot of one.
@@ -104,9 +104,51 @@ def latex_sum(body, x):
 
 
 # MathML: an mrow is read as a sum of products of numbers, x and function
-# applications, the operators being elements of their own.
+# applications, the operators being elements of their own. A long one
+# broken into the rows of a table, "+" ending a row and beginning the next,
+# is read as the one line it breaks.
+def is_end_sign(node):
+    """A "+" at a row's end, or the empty mrow beside it (LaTeX's "{}")."""
+    return ((node.tag == MATHML + "mo" and node.text == "+")
+            or (node.tag == MATHML + "mrow" and len(node) == 0))
+
+
+def mathml_lines(line):
+    """The terms of a row's line (an mrow), the signs at its ends left out."""
+    children = list(line)
+    while children and is_end_sign(children[0]):
+        children.pop(0)
+    while children and is_end_sign(children[-1]):
+        children.pop()
+    return children
+
+
+def one_line_mathml(root):
+    """The element tree with each table of rows made the one line it breaks."""
+    for parent in list(root.iter()):
+        for index, table in enumerate(list(parent)):
+            if table.tag != MATHML + "mtable":
+                continue
+            rows = [row[0][0] for row in table]  # mtr > mtd > mrow
+            head = []
+            first = list(rows[0])
+            if len(first) == 3 and first[1].tag == MATHML + "mo" and first[1].text == "=":
+                head, rows[0] = first[:2], first[2]
+            line = ET.Element(MATHML + "mrow")
+            for i, row in enumerate(rows):
+                if i > 0:
+                    ET.SubElement(line, MATHML + "mo").text = "+"
+                line.extend(mathml_lines(row))
+            whole = line
+            if head:
+                whole = ET.Element(MATHML + "mrow")
+                whole.extend(head + [line])
+            parent[index] = whole
+    return root
+
+
 def mathml_value(markup, x):
-    root = ET.fromstring(markup)
+    root = one_line_mathml(ET.fromstring(markup))
     assert root.tag == MATHML + "math", root.tag
     (top,) = root
     head, equals, body = top
@@ -217,6 +259,42 @@ def check_sympy(forms):
         difference = (left - right).rewrite(sympy.exp).subs(x, sympy.log(t))
         if sympy.cancel(sympy.together(difference)) != 0:
             failures.append(f"SymPy: {form['text']} is no identity")
+    return failures
+
+
+def check_mathml_lines(forms):
+    """The MathML broken where the LaTeX is: a table of rows, one cell each,
+    aligned to the left, a row for each line of an aligned environment with
+    as many terms, "+" ending each row but the last and beginning each but
+    the first; none where the LaTeX has no aligned."""
+    failures = []
+    for form in forms:
+        latex_lines = [[len([t for t in re.sub(r"^\{\}\+|\+\{\}$", "", line).split("+") if t])
+                        for line in re.sub(r"^.*= \{\}&", "", env).split("\\\\&")]
+                       for env in re.findall(r"\\begin\{aligned\}(.*?)\\end\{aligned\}",
+                                             form["latex"])]
+        mathml_lines_found = []
+        for table in ET.fromstring(form["mathml"]).iter(MATHML + "mtable"):
+            if table.get("columnalign") != "left" or any(len(row) != 1 for row in table):
+                failures.append(f"MathML of {form['function']}({form['n']}x): a table not of "
+                                "one left-aligned column")
+            rows = []
+            for number, row in enumerate(table):
+                line = row[0][0]
+                if len(line) == 3 and line[1].text == "=":
+                    line = line[2]
+                signs = [[c.tag for c in ends] == [MATHML + t for t in tags] and len(ends[i]) == 0
+                         and ends[1 - i].text == "+"
+                         for ends, tags, i in ((line[:2], ("mrow", "mo"), 0),
+                                               (line[-2:], ("mo", "mrow"), 1))]
+                if signs != [number > 0, number < len(table) - 1]:
+                    failures.append(f"MathML of {form['function']}({form['n']}x), row "
+                                    f"{number + 1}: its signs at the ends {signs}")
+                rows.append(len([c for c in mathml_lines(line) if c.text != "+"]))
+            mathml_lines_found.append(rows)
+        if mathml_lines_found != latex_lines:
+            failures.append(f"MathML of {form['function']}({form['n']}x) in lines of "
+                            f"{mathml_lines_found} terms, the LaTeX in {latex_lines}")
     return failures
 
 
@@ -419,7 +497,7 @@ def main():
     assert len(forms) == 2 * 4 * 21, len(forms)
 
     failures = (check_values(forms) + check_latex_names(forms) + check_sympy(forms)
-                + check_mathml_namespace(forms)
+                + check_mathml_namespace(forms) + check_mathml_lines(forms)
                 + check_katex(forms, args.katex) + check_pdflatex(forms)
                 + check_browser_spacing(forms) + check_browser_screenshot(forms))
     for failure in failures:
