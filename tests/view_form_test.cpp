@@ -304,15 +304,18 @@ TEST_F(ViewFormTest, CopiesTheTextsAndThePictureAtItsScale)
 }
 
 // What a menu item puts on the clipboard: each format with its bytes, a
-// picture's by its format alone (the view copies it at its own scale).
+// picture's by its format alone (the view copies it at its own scale; on
+// Windows its PNG is the registered format "PNG").
 std::map<std::string, QByteArray> ClipboardAfter(TMenuItem* item)
 {
     QApplication::clipboard()->clear();
     item->Click();
     std::map<std::string, QByteArray> held;
     const QMimeData* data = QApplication::clipboard()->mimeData();
-    for (const QString& format : data->formats())
-        held[format.toStdString()] = format.startsWith("image/") ? "" : data->data(format);
+    for (const QString& format : data->formats()) {
+        const bool picture = format.startsWith("image/") || format == vcl::PngFormat();
+        held[format.toStdString()] = picture ? "" : data->data(format);
+    }
     return held;
 }
 
