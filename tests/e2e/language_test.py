@@ -22,8 +22,9 @@ import sys
 import unittest
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from desktop import (Desktop, add_layout_argument, have_tools, in_locale, launch,  # noqa: E402
-                     load_layout, open_desktop, stop)
+from desktop import (Desktop, add_layout_argument, have_tools, in_locale,  # noqa: E402
+                     last_ink_column, launch, load_layout, open_desktop, stop,
+                     texts_clear_their_neighbours)
 
 OWN_BUS = "KESTRIN_LANGUAGE_OWN_BUS"
 PROGRAM = None
@@ -116,6 +117,17 @@ class InALocale:
         self.assertLessEqual(said["labels"], set(self.named(p.ROLE_LABEL)))
         self.assertEqual(self.named(p.ROLE_PUSH_BUTTON), said["buttons"])
         self.assertIn(said["scroll bar"], self.named(p.ROLE_SCROLL_BAR))
+
+        # The layout holds the language's captions: the entry's label and the
+        # credit line clear of their neighbours; the subtitle, which runs past
+        # its label's width in English, still well inside the window.
+        shot = self.desktop.capture(self.window)
+        texts_clear_their_neighbours(self, shot)
+        subtitle = LAYOUT["Label3"]
+        subtitle_end = last_ink_column(shot, subtitle.left, subtitle.top, shot.width - subtitle.left,
+                                       subtitle.height)
+        self.assertIsNotNone(subtitle_end)
+        self.assertLess(subtitle_end, LAYOUT["ScrollBar1"].left + LAYOUT["ScrollBar1"].width)
 
         # n = 2, th clicked (the focus on it), its line copied by Ctrl+C.
         self.desktop.click(self.window, *LAYOUT["Edit1"].centre)
