@@ -173,10 +173,14 @@ TEST_F(MainFormTest, EachItemCopiesTheWholeFormulaOfTheLastPress)
             const QString format = PlatformFormat(rowFormat);
             if (std::string_view(rowFormat).starts_with("image/"))
                 continue;
-            // LibreOffice's formula object is made of the MathML.
+            // LibreOffice's formula object is made of th(2x)'s MathML, its
+            // names as text.
             if (rowFormat == std::string(odf::kEmbedSourceFormat)) {
+                const engine::ShownFormula th2
+                    = engine::Expand(engine::Function::Th, 2, engine::kRussianNaming);
+                ASSERT_EQ(data->data(row.formats[0]).toStdString(), notation::MathML(th2));
                 EXPECT_EQ(data->data(format).toStdString(),
-                    odf::FormulaPackage(data->data(row.formats[0]).toStdString()));
+                    odf::FormulaPackage(notation::OfficeMathML(th2)));
             } else if (rowFormat == std::string(odf::kObjectDescriptorFormat)) {
                 EXPECT_EQ(data->data(format).toStdString(), odf::FormulaObjectDescriptor());
             } else if (rowFormat == std::string_view("text/html")) {

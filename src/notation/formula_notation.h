@@ -27,6 +27,12 @@ std::string Latex(const engine::ShownFormula& formula);
 // same terms into the rows of a one-column table aligned to the left.
 std::string MathML(const engine::ShownFormula& formula);
 
+// The MathML as LibreOffice's formula object holds it, the function names
+// as <mtext>: LibreOffice reads an <mi> name as an identifier, which its
+// export to Word's .docx leaves for Word to set in italic, and an <mtext>
+// as text, which it exports as normal text, upright.
+std::string OfficeMathML(const engine::ShownFormula& formula);
+
 // `fragment` (markup, UTF-8) as the clipboard's HTML carries it: a whole
 // document with the fragment between <!--StartFragment--> and
 // <!--EndFragment-->, as browsers and office suites put it there. Chromium's

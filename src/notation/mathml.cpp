@@ -160,4 +160,28 @@ std::string MathML(const engine::ShownFormula& formula)
     return mathml;
 }
 
+// The names are the only identifiers of more than one letter (the variable
+// is x): each becomes text.
+std::string OfficeMathML(const engine::ShownFormula& formula)
+{
+    const std::string mathml = MathML(formula);
+    constexpr std::string_view kOpen = "<mi>";
+    constexpr std::string_view kClose = "</mi>";
+    std::string office;
+    office.reserve(mathml.size() + mathml.size() / 8);
+    std::size_t at = 0;
+    for (std::size_t open = mathml.find(kOpen); open != std::string::npos;
+         open = mathml.find(kOpen, at)) {
+        const std::size_t start = open + kOpen.size();
+        const std::size_t close = mathml.find(kClose, start);
+        office.append(mathml, at, open - at);
+        const std::string_view name = std::string_view(mathml).substr(start, close - start);
+        const std::string_view tag = name.size() > 1 ? "mtext" : "mi";
+        AppendElement(office, tag, name);
+        at = close + kClose.size();
+    }
+    office.append(mathml, at);
+    return office;
+}
+
 }  // namespace notation

@@ -83,7 +83,7 @@ std::vector<std::pair<std::string, std::string>> CopiedFormats(
     std::vector<std::pair<std::string, std::string>> formats;
     for (const std::string_view format : row.formats) {
         if (format == odf::kEmbedSourceFormat)
-            formats.emplace_back(format, odf::FormulaPackage(text));
+            formats.emplace_back(format, odf::FormulaPackage(notation::OfficeMathML(formula)));
         else if (format == odf::kObjectDescriptorFormat)
             formats.emplace_back(format, odf::FormulaObjectDescriptor());
         else if (format == std::string_view("text/html"))

@@ -169,6 +169,13 @@ def png_resolution(data):
     return (x * 0.0254, y * 0.0254)
 
 
+def office_mathml(mathml):
+    """The MathML as the formula package holds it: its function names (the
+    identifiers of more than one letter) as text, which LibreOffice's export
+    to .docx keeps upright, where it leaves an identifier to Word's italic."""
+    return re.sub(r"<mi>(\w\w+)</mi>", r"<mtext>\1</mtext>", mathml)
+
+
 def xcf_size_and_resolution(data):
     """An XCF's (width, height) and its resolution property's (x, y) dots
     per inch (None without one)."""
@@ -646,7 +653,9 @@ class CopyOut(ProgramOnADesktop, unittest.TestCase):
         first = package.infolist()[0]
         self.assertEqual((first.filename, first.compress_type), ("mimetype", zipfile.ZIP_STORED))
         self.assertEqual(package.read("mimetype"), b"application/vnd.oasis.opendocument.formula")
-        self.assertIn(mathml.encode(), package.read("content.xml"))
+        office = office_mathml(mathml)
+        self.assertNotEqual(office, mathml)
+        self.assertIn(office.encode(), package.read("content.xml"))
 
         with tempfile.TemporaryDirectory() as folder:
             saved = os.path.join(folder, "pasted.odt")
@@ -744,6 +753,26 @@ class CopyOut(ProgramOnADesktop, unittest.TestCase):
                 self.assertAlmostEqual(page_width, page["width"] * POINTS_PER_HUNDREDTH_MM, delta=1)
                 outside = [w for w in words if w[0] < left - 0.5 or w[1] > right + 0.5]
                 self.assertEqual(outside, [], f"words outside {left:.1f}..{right:.1f} pt")
+
+    def test_13_writers_docx_keeps_the_names_upright(self):
+        """Writer's paste of the MathML saved as Word's .docx: every function
+        name in word/document.xml a run of normal text (m:nor) or plain
+        style (m:sty "p"), as Word sets it upright; a run with neither Word
+        sets in italic, as it does a variable."""
+        for function, n in (("ch", 20), ("th", 3)):
+            with self.subTest(f"{function}({n}x)"):
+                self.copy_mathml(str(n), function)
+                with tempfile.TemporaryDirectory() as folder:
+                    docx = os.path.join(folder, "pasted.docx")
+                    self.writer_pastes(os.path.join(folder, "pasted.odt"), "--docx", docx)
+                    with zipfile.ZipFile(docx) as document:
+                        xml = document.read("word/document.xml").decode()
+                names = [run for run in re.findall(r"<m:r>(.*?)</m:r>", xml)
+                         if re.search(r"<m:t[^>]*>(ch|sh|th|cth)</m:t>", run)]
+                self.assertGreaterEqual(len(names), n, xml[:2000])
+                italic = [run for run in names
+                          if "<m:nor/>" not in run and '<m:sty m:val="p"/>' not in run]
+                self.assertEqual(italic, [], f"{len(italic)} of {len(names)} names italic")
 
 
 class CopyOutOnWayland(unittest.TestCase):

@@ -28,7 +28,8 @@ import zipfile
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
 import window_test as steps  # noqa: E402
-from copy_test import PNG_SIGNATURE, png_resolution, xcf_size_and_resolution  # noqa: E402
+from copy_test import (PNG_SIGNATURE, office_mathml, png_resolution,  # noqa: E402
+                       xcf_size_and_resolution)
 from desktop import add_layout_argument, load_menu  # noqa: E402
 
 READER = None
@@ -90,7 +91,7 @@ class WineCopies(unittest.TestCase):
     def test_03_the_formula_package_is_a_zip_another_reader_reads(self):
         """LibreOffice's embed source, zipped by the Windows build's libzip,
         read by Python's zip reader: the stored media type first, the
-        MathML the "MathML" format holds as its content."""
+        MathML the "MathML" format holds as its content, its names as text."""
         self.copy("CopyMathML1")
         mathml = self.read("MathML")
         package = zipfile.ZipFile(io.BytesIO(self.read("Star Embed Source (XML)") or b""))
@@ -100,7 +101,8 @@ class WineCopies(unittest.TestCase):
         self.assertEqual(package.read("mimetype"), b"application/vnd.oasis.opendocument.formula")
         self.assertEqual(package.getinfo("content.xml").compress_type, zipfile.ZIP_DEFLATED)
         self.assertTrue(mathml and mathml.rstrip(b"\0").startswith(b"<math"), (mathml or b"")[:20])
-        self.assertIn(mathml.rstrip(b"\0"), package.read("content.xml"))
+        self.assertIn(office_mathml(mathml.rstrip(b"\0").decode()).encode(),
+                      package.read("content.xml"))
 
 
 def main():

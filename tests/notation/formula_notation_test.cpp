@@ -167,4 +167,22 @@ TEST(FormulaNotation, LatexAndMathMLBreakWhatIsWiderThanAPageLine)
     }
 }
 
+// The form LibreOffice's formula object holds: the MathML with every
+// function name, of either naming, as text and the variable still an
+// identifier.
+TEST(FormulaNotation, TheOfficeFormHasTheNamesAsText)
+{
+    for (const engine::ShownFormula& formula : { Shown("sh", 2, "2*ch x*sh x", "", false),
+             Shown("tanh", 2, "2*tanh x", "1+tanh^2x", true) }) {
+        const std::string office = notation::OfficeMathML(formula);
+        SCOPED_TRACE(office);
+        EXPECT_EQ(Count(office, "<mtext>"), 3);
+        EXPECT_EQ(Count(office, "<mi>"), Count(office, "<mi>x</mi>"));
+        std::string back = office;
+        for (std::size_t at; (at = back.find("mtext>")) != std::string::npos;)
+            back.replace(at, 6, "mi>");
+        EXPECT_EQ(back, notation::MathML(formula));
+    }
+}
+
 }  // namespace
