@@ -94,10 +94,13 @@ const MathFont* MathFont::Default()
     return font.get();
 }
 
+// Shown where the formulas would be, so in the interface's language.
 std::string MathFont::MissingMessage()
 {
-    return std::string("The formula font ") + kFileName
-        + " was not found: install Debian's package fonts-texgyre-math.";
+    return QCoreApplication::translate(
+        "MathFont", "Шрифт формул %1 не найден: установите пакет Debian fonts-texgyre-math.")
+        .arg(QString::fromLatin1(kFileName))
+        .toStdString();
 }
 
 const std::vector<ShapedGlyph>& MathFont::Shape(std::string_view text, bool script) const

@@ -51,6 +51,13 @@
     </message>
 </context>
 <context>
+    <name>MathFont</name>
+    <message>
+        <source>Шрифт формул %1 не найден: установите пакет Debian fonts-texgyre-math.</source>
+        <translation>The formula font %1 was not found: install Debian&apos;s package fonts-texgyre-math.</translation>
+    </message>
+</context>
+<context>
     <name>QLineEdit</name>
     <message>
         <source>&amp;Redo</source>
