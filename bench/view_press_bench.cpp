@@ -56,6 +56,8 @@ void BM_PressToViewPixels(benchmark::State& state, double scale)
     const auto press = [&] {
         fraction = !fraction;
         fraction ? form.Button3Click(nullptr) : form.Button1Click(nullptr);
+        // The view follows once the main window's paint is out: here at once.
+        form.FollowNow();
         QApplication::processEvents();
     };
     press();

@@ -9,11 +9,12 @@
 #   cpack -G "NSIS;ZIP"  ->  kestrin2009-<version>-win64.exe and .zip
 # KESTRIN_SHIPPED_DLLS: the DLLs copied in, as installed (stripped below).
 install(FILES $<TARGET_FILE:Qt6::Core> $<TARGET_FILE:Qt6::Gui> $<TARGET_FILE:Qt6::Widgets>
-  DESTINATION .)
+  $<TARGET_FILE:Qt6::PrintSupport> DESTINATION .)
 install(FILES $<TARGET_FILE:Qt6::QWindowsIntegrationPlugin> DESTINATION platforms)
 install(FILES $<TARGET_FILE:Qt6::QWindowsVistaStylePlugin> DESTINATION styles)
 set(KESTRIN_SHIPPED_DLLS $<TARGET_FILE_NAME:Qt6::Core> $<TARGET_FILE_NAME:Qt6::Gui>
-  $<TARGET_FILE_NAME:Qt6::Widgets> platforms/$<TARGET_FILE_NAME:Qt6::QWindowsIntegrationPlugin>
+  $<TARGET_FILE_NAME:Qt6::Widgets> $<TARGET_FILE_NAME:Qt6::PrintSupport>
+  platforms/$<TARGET_FILE_NAME:Qt6::QWindowsIntegrationPlugin>
   styles/$<TARGET_FILE_NAME:Qt6::QWindowsVistaStylePlugin>)
 install(FILES ${QT6_INSTALL_PREFIX}/${QT6_INSTALL_TRANSLATIONS}/qtbase_ru.qm DESTINATION translations)
 # (Made away from the built program, which finds Qt where Qt was built.)
@@ -191,8 +192,9 @@ endif()
 string(CONCAT notices
   "Kestrin2009 is under the licence in LICENSE.txt. It is shipped with these\n"
   "components of others, each under its own licence; the texts are in licenses/.\n\n"
-  "Qt6Core.dll, Qt6Gui.dll, Qt6Widgets.dll, platforms/qwindows.dll,\n"
-  "styles/qwindowsvistastyle.dll: Qt ${Qt6_VERSION}, under the\n"
+  "Qt6Core.dll, Qt6Gui.dll, Qt6Widgets.dll, Qt6PrintSupport.dll (which holds Windows'\n"
+  "printers), platforms/qwindows.dll, styles/qwindowsvistastyle.dll: Qt ${Qt6_VERSION},\n"
+  "under the\n"
   "GNU LGPL version 3 (licenses/LGPL-3.txt with licenses/GPL-3.txt, which it adds to)\n"
   "or the GNU GPL version 2 (licenses/GPL-2.txt); the third-party code inside Qt is\n"
   "under the licences licenses/Qt.txt lists file by file. They are shared libraries,\n"

@@ -169,7 +169,18 @@ protected:
         int below = 0;
         while (below < under.height() && InkBox(under.copy(0, below, longest, 1)).isValid())
             ++below;
-        return InkBox(under.copy(0, below, longest, under.height() - below));
+        // Its first glyph, up to the first blank column after it.
+        const QImage denominator = under.copy(0, below, longest, under.height() - below);
+        const auto inked = [&](int x) {
+            return InkBox(denominator.copy(x, 0, 1, denominator.height())).isValid();
+        };
+        int first = 0;
+        while (first < denominator.width() && !inked(first))
+            ++first;
+        int end = first;
+        while (end < denominator.width() && inked(end))
+            ++end;
+        return InkBox(denominator.copy(first, 0, end - first, denominator.height()));
     }
 };
 
@@ -252,18 +263,21 @@ TEST_F(DerivationFormTest, TheCheckFollowsTheXTyped)
     Show();
     TDerivationForm* form = Open(Form1->Button3, "7");
     ASSERT_NE(form, nullptr);
-    EXPECT_EQ(form->Label2->Caption().rfind("th(7x) = 0,998177897611199 — по разложению", 0), 0u);
+    EXPECT_EQ(form->Label2->Caption().rfind(
+                  "Проверка при x = 0,5: th(7x) = 0,998177897611199, по разложению", 0),
+        0u);
     QWidget* edit = form->Edit1->Widget();
     edit->setFocus();
     QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
     QTest::keyClicks(edit, "0.1");
-    EXPECT_EQ(form->Label2->Caption().rfind("th(7x) = 0,604367777117163 — ", 0), 0u)
+    EXPECT_EQ(
+        form->Label2->Caption().rfind("Проверка при x = 0,1: th(7x) = 0,604367777117163, ", 0), 0u)
         << form->Label2->Caption();
     QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
     QTest::keyClick(edit, Qt::Key_Backspace);
     EXPECT_EQ(form->Label2->Caption().find("="), std::string::npos) << form->Label2->Caption();
     QTest::keyClicks(edit, "abc");
-    EXPECT_NE(form->Label2->Caption().find("не прочитано"), std::string::npos);
+    EXPECT_NE(form->Label2->Caption().find("не распознано"), std::string::npos);
 }
 
 // State: th(7x) open. Action: ch pressed with n = 3, then with an empty
@@ -278,7 +292,7 @@ TEST_F(DerivationFormTest, FollowsThePressesOfTheMainWindow)
     Click(Form1->Button1);
     EXPECT_EQ(form->Caption(), "Kestrin2009 — вывод ch(3x)");
     EXPECT_NE(form->DerivationText().find("\nch(3x) = ch³x + 3·ch x·sh²x\n"), std::string::npos);
-    EXPECT_EQ(form->Label2->Caption().rfind("ch(3x) = ", 0), 0u);
+    EXPECT_EQ(form->Label2->Caption().rfind("Проверка при x = 0,5: ch(3x) = ", 0), 0u);
     Form1->Edit1->SetText("");
     Click(Form1->Button1);
     EXPECT_EQ(form->Caption(), "Kestrin2009 — вывод формулы");
@@ -319,7 +333,7 @@ TEST_F(DerivationFormTest, SetsTheSentencesAndFormulasForTheWindowsWidth)
     EXPECT_GE(taller, 3);
 }
 
-// State: th(x) open, whose result's denominator is the digit 1 alone.
+// State: th(2x) open, whose result's denominator starts with the digit 1.
 // Action: Ctrl++, Ctrl+−, Ctrl+− and Ctrl+0 on the page. Expected: at every
 // size the first sentence's capital "П" stands 0.6 to 1 times the digit's
 // height, and both grow and shrink with the size; Ctrl+0 brings the size
@@ -327,7 +341,7 @@ TEST_F(DerivationFormTest, SetsTheSentencesAndFormulasForTheWindowsWidth)
 TEST_F(DerivationFormTest, TheZoomKeysScaleTextAndFormulasTogether)
 {
     Show();
-    TDerivationForm* form = Open(Form1->Button3, "1");
+    TDerivationForm* form = Open(Form1->Button3, "2");
     ASSERT_NE(form, nullptr);
     const auto measure = [&] {
         Settle();

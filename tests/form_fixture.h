@@ -40,7 +40,17 @@ protected:
         ASSERT_TRUE(QTest::qWaitForWindowActive(Form1->Window()));
     }
 
-    static void Click(vcl::TButton* button) { QTest::mouseClick(button->Widget(), Qt::LeftButton); }
+    // A click, and the view and the derivation following it (queued, after
+    // the main window's paint).
+    static void Click(vcl::TButton* button)
+    {
+        QTest::mouseClick(button->Widget(), Qt::LeftButton);
+        Followed();
+    }
+
+    // The view and the derivation follow the last press (as they do once
+    // the main window's paint is out).
+    static void Followed() { Form1->FollowNow(); }
 
     // Types text into Edit1 as a person would: focus, then one key at a time.
     static void Type(const char* text)

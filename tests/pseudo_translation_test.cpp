@@ -203,10 +203,9 @@ TEST_F(EnglishTest, EveryTextOfTheWindowsIsEnglishWithTheInternationalNames)
     ExpectEnglish(derivation, derivation->PopupMenu1);
     EXPECT_EQ(derivation->Caption(), "Kestrin2009 — derivation of tanh(2x)");
     EXPECT_EQ(derivation->Edit1->Text(), "0.5");
-    EXPECT_EQ(derivation->Label2->Caption().rfind("tanh(2x) = 0.761594155955765 — by the expansion "
-                                                  "0.761594155955765, difference ",
-                  0),
-        0u);
+    EXPECT_EQ(derivation->Label2->Caption(),
+        "Check at x = 0.5: tanh(2x) = 0.761594155955765, by the expansion 0.761594155955765; the "
+        "values agree in all 15 significant digits.");
 }
 
 }  // namespace

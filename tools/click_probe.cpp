@@ -2,12 +2,15 @@
 // Times a click to the pixels it changes on the X server: presses the mouse
 // button over a point of a window with XTest, waits, releases it, and waits
 // for the server's Damage report of drawing inside an area of that window.
-//   click_probe <clicks> <target> [<target>...]
+//   click_probe [--pause <ms>] <clicks> <target> [<target>...]
 // where a target is "window:x:y:left:top:width:height" (window id in decimal
 // or 0x-hex, the click point and the area in the window's coordinates). The
 // targets take turns, click by click, so that a drift of the machine's speed
 // reaches them alike. Prints one line per click, "<target index> <ms>", the
-// time from the release to the first drawing reported in the area.
+// time from the release to the first drawing reported in the area. After
+// each click's drawing it waits for the rest of the repaint, 15 ms, or the
+// --pause given: time for what a program does after its drawing (windows
+// that follow it) to end before the next click.
 #include <xcb/damage.h>
 #include <xcb/xcb.h>
 #include <xcb/xtest.h>
@@ -130,8 +133,15 @@ void FakeButton(xcb_connection_t* c, uint8_t type)
 
 int main(int argc, char** argv)
 {
+    std::chrono::milliseconds settle(15);
+    if (argc > 2 && std::string(argv[1]) == "--pause") {
+        settle = std::chrono::milliseconds(std::atoi(argv[2]));
+        argc -= 2;
+        argv += 2;
+    }
     if (argc < 3) {
-        std::fprintf(stderr, "usage: click_probe <clicks> <window:x:y:left:top:width:height>...\n");
+        std::fprintf(stderr,
+            "usage: click_probe [--pause <ms>] <clicks> <window:x:y:left:top:width:height>...\n");
         return 2;
     }
     const int clicks = std::atoi(argv[1]);
@@ -161,7 +171,6 @@ int main(int argc, char** argv)
         }
     xcb_flush(c);
     const uint8_t damageEvent = damage->first_event + XCB_DAMAGE_NOTIFY;
-    constexpr std::chrono::milliseconds settle(15);
     for (int click = 0; click < clicks; ++click) {
         for (std::size_t i = 0; i < targets.size(); ++i) {
             const Target& target = targets[i];
@@ -169,7 +178,7 @@ int main(int argc, char** argv)
                 static_cast<int16_t>(target.rootX + target.x),
                 static_cast<int16_t>(target.rootY + target.y), 0);
             FakeButton(c, XCB_BUTTON_PRESS);
-            DrainUntilDrawn(c, damageEvent, nullptr, settle);  // the pressed look
+            DrainUntilDrawn(c, damageEvent, nullptr, std::chrono::milliseconds(15));  // pressed
             const auto start = Clock::now();
             FakeButton(c, XCB_BUTTON_RELEASE);
             const bool drawn = DrainUntilDrawn(c, damageEvent, &target, std::chrono::seconds(2));

@@ -82,6 +82,16 @@ Sum DividedTerms(int n, Terms terms, bool byCh)
 
 Sum GroupOf(Sum terms, int exponent) { return Single(Group(std::move(terms), exponent)); }
 
+// numerator / denominator; the numerator alone over a denominator that is 1
+// (th x rather than th x / 1, for n = 1).
+Side QuotientOf(Sum numerator, Sum denominator)
+{
+    const bool one = denominator.size() == 1 && !denominator[0].minus
+        && denominator[0].coefficient == 1 && denominator[0].factors.empty();
+    return one ? SideOf(std::move(numerator))
+               : FractionOf(std::move(numerator), std::move(denominator));
+}
+
 Formula Equation(std::vector<Side> sides) { return Formula { std::move(sides) }; }
 
 Phrase Words(std::string words) { return Phrase { std::move(words), {} }; }
@@ -207,7 +217,7 @@ std::vector<Step> TheQuotient(Function function, int n, const Wording& wording)
                     SideOf(DividedTerms(n, bottom, th)) }) } },
         Step { Said(wording.result, {}), "",
             { Equation({ SideOf(f),
-                FractionOf(DividedTerms(n, top, th), DividedTerms(n, bottom, th)) }) } },
+                QuotientOf(DividedTerms(n, top, th), DividedTerms(n, bottom, th)) }) } },
     };
 }
 

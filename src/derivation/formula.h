@@ -34,7 +34,8 @@ Factor Multiple(engine::Function function, int n);
 Factor Exponential(bool negative, int n = 1);
 // A sum in parentheses raised to a power: "(ch x + sh x)⁷".
 Factor Group(std::vector<Term> terms, int exponent);
-// A sum in parentheses alone: "(eˣ + e⁻ˣ)" (a group whose exponent, 0, is not written).
+// A sum in parentheses alone: "(eˣ + e⁻ˣ)" (a group whose exponent, 0, is
+// not written, nor is an exponent of 1: "(ch x + sh x)" for n = 1).
 Factor Parenthesized(std::vector<Term> terms);
 
 // A coefficient (written only when it is not 1) times its factors; with no

@@ -27,7 +27,7 @@ std::string FactorText(const Factor& factor, const engine::Naming& naming)
         break;
     }
     return '(' + PlainText(factor.group, naming) + ')'
-        + (factor.exponent == 0 ? "" : Superscript(factor.exponent));
+        + (factor.exponent <= 1 ? "" : Superscript(factor.exponent));
 }
 
 std::string TermText(const Term& term, const engine::Naming& naming)

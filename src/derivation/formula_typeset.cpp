@@ -25,7 +25,7 @@ std::string TypesetFactor(const Factor& factor, const engine::Naming& naming)
         break;
     }
     return '(' + TypesetSum(factor.group, naming) + ')'
-        + (factor.exponent == 0 ? "" : '^' + std::to_string(factor.exponent));
+        + (factor.exponent <= 1 ? "" : '^' + std::to_string(factor.exponent));
 }
 
 std::string TypesetTerm(const Term& term, const engine::Naming& naming)

@@ -5,6 +5,7 @@
 #include "derivation/derivation.h"
 #include "render/shown_formula.h"
 
+#include <algorithm>
 #include <cfloat>
 #include <cmath>
 #include <limits>
@@ -104,6 +105,23 @@ bool FitsDouble(long double value)
 
 Check Said(CheckOutcome outcome, std::string text) { return Check { outcome, std::move(text) }; }
 
+// How many of the two values' significant digits, as shown, agree: all
+// where they are the same to the digits shown.
+std::string Agreement(long double direct, long double expansion, const Wording& wording)
+{
+    const long double scale = std::max(std::fabs(direct), std::fabs(expansion));
+    const long double relative = scale == 0 ? 0 : std::fabs(direct - expansion) / scale;
+    const int digits = relative == 0 ? kShownDigits
+                                     : int(std::clamp(std::floor(-std::log10(relative)), 0.0L,
+                                         static_cast<long double>(kShownDigits)));
+    const std::string count = std::to_string(digits);
+    if (digits >= kShownDigits)
+        return Filled(wording.agreeAll, { count });
+    if (digits > 1)
+        return Filled(wording.agreeSome, { count });
+    return std::string(digits == 1 ? wording.agreeOne : wording.agreeNone);
+}
+
 }  // namespace
 
 Check CheckAt(engine::Function function, int n, std::string_view xText,
@@ -122,15 +140,27 @@ Check CheckExpansionAt(engine::Function function, int n, const Formula& expansio
     const auto shown = [&wording](long double value, int digits = kShownDigits) {
         return WriteDecimal(static_cast<double>(value), digits, wording.numbers);
     };
-    bool blank = false;
-    const std::optional<double> read = ReadDecimal(xText, &blank);
-    if (blank)
+    const TypedNumber typed = ReadTypedNumber(xText);
+    const std::string asTyped = WriteTypedNumber(typed, kShownDigits, wording.numbers);
+    switch (typed.kind) {
+    case TypedNumber::Kind::Blank:
         return Said(CheckOutcome::Blank, std::string(wording.blank));
-    if (!read)
+    case TypedNumber::Kind::Unreadable:
         return Said(CheckOutcome::Unreadable, Filled(wording.unreadable, { shown(0.5) }));
+    case TypedNumber::Kind::TooLarge:
+        return Said(
+            CheckOutcome::OutOfRange, Filled(wording.xTooLarge, { asTyped, shown(DBL_MAX, 2) }));
+    case TypedNumber::Kind::TooSmall:
+        return Said(CheckOutcome::OutOfRange,
+            Filled(wording.xTooSmall,
+                { asTyped, shown(std::numeric_limits<double>::denorm_min(), 2) }));
+    case TypedNumber::Kind::Number:
+        break;
+    }
+    const std::optional<double> read = typed.value;
 
     const std::string head = render::LeftSide(std::string(NameOf(function, naming)), n);
-    const std::string at = shown(*read);
+    const std::string at = WriteShortest(*read, kShownDigits, wording.numbers);
     const long double x = *read;
     if (function == engine::Function::Cth && x == 0)
         return Said(CheckOutcome::Undefined,
@@ -141,12 +171,13 @@ Check CheckExpansionAt(engine::Function function, int n, const Formula& expansio
     Check check;
     check.direct = ValueOf(function, n * x);
     if (!FitsDouble(check.direct))
-        return Said(
-            CheckOutcome::TooLarge, Filled(wording.tooLarge, { head, at, shown(DBL_MAX, 2) }));
+        return Said(CheckOutcome::TooLarge,
+            check.direct > 0 ? Filled(wording.tooLarge, { head, at, shown(DBL_MAX, 2) })
+                             : Filled(wording.tooSmall, { head, at, shown(-DBL_MAX, 2) }));
     check.expansion = ValueAt(expansion.sides.back(), x);
     if (!FitsDouble(check.expansion))
         return Said(CheckOutcome::ExpansionFails,
-            Filled(wording.expansionFails, { head, shown(check.direct) }));
+            Filled(wording.expansionFails, { head, at, shown(check.direct) }));
 
     check.outcome = CheckOutcome::Computed;
     const long double difference = check.direct - check.expansion;
@@ -154,10 +185,10 @@ Check CheckExpansionAt(engine::Function function, int n, const Formula& expansio
         * std::numeric_limits<long double>::epsilon() * std::fabs(check.direct);
     check.withinRounding = std::fabs(difference) <= allowed;
     check.text = Filled(wording.computed,
-        { head, shown(check.direct), shown(check.expansion),
-            shown(difference, kDifferenceDigits) });
+        { head, at, shown(check.direct), shown(check.expansion),
+            Agreement(check.direct, check.expansion, wording) });
     if (!check.withinRounding)
-        check.text += wording.beyondRounding;
+        check.text += Filled(wording.beyondRounding, { shown(difference, kDifferenceDigits) });
     return check;
 }
 

@@ -46,11 +46,19 @@ struct Wording {
     std::string_view nothingToCheck;
     std::string_view blank;
     std::string_view unreadable;  // %1 an example, 0.5
+    std::string_view xTooLarge;  // %1 x as typed, %2 the largest double
+    std::string_view xTooSmall;  // %1 x as typed, %2 the least positive double
     std::string_view undefined;  // %1 cth(nx), %2 x, %3 sh(nx)
     std::string_view tooLarge;  // %1, %2, %3 the largest double
-    std::string_view expansionFails;  // %1 = %2 the value
-    std::string_view computed;  // %1 = %2 the value, %3 the expansion's, %4 the difference
-    std::string_view beyondRounding;  // added after the difference
+    std::string_view tooSmall;  // %1, %2, %3 the most negative double
+    std::string_view expansionFails;  // %1, %2, %3 the value
+    std::string_view computed;  // %1, %2, %3 the value, %4 the expansion's, %5 how they agree
+    // How many of the values' significant digits agree: %1 of them.
+    std::string_view agreeAll;
+    std::string_view agreeSome;
+    std::string_view agreeOne;
+    std::string_view agreeNone;
+    std::string_view beyondRounding;  // added after it: %1 the difference
 };
 
 extern const Wording kRussianWording;

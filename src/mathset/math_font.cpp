@@ -3,7 +3,12 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QFont>
+#include <QFontDatabase>
+#include <QGuiApplication>
 #include <QStandardPaths>
+
+#include <algorithm>
 
 #include <hb-ot.h>
 #include <hb.h>
@@ -167,6 +172,62 @@ const QPainterPath& MathFont::Outline(std::uint32_t glyph, double pixelSize) con
         found = outlines_.emplace(key, face->second.pathForGlyph(glyph)).first;
     }
     return found->second;
+}
+
+QRawFont MathFont::TextFace(double pixelSize) const
+{
+    if (!family_) {
+        family_ = QString();
+        if (qobject_cast<QGuiApplication*>(QCoreApplication::instance())) {
+            const int id = QFontDatabase::addApplicationFontFromData(data_);
+            const QStringList families = QFontDatabase::applicationFontFamilies(id);
+            if (!families.isEmpty())
+                family_ = families.front();
+        }
+    }
+    if (family_->isEmpty())
+        return {};
+    auto found = textFaces_.find(pixelSize);
+    if (found == textFaces_.end()) {
+        QFont font(*family_);
+        font.setStyleStrategy(QFont::NoFontMerging);
+        font.setHintingPreference(QFont::PreferNoHinting);
+        font.setPixelSize(std::max(1, int(pixelSize)));
+        QRawFont face = QRawFont::fromFont(font);
+        // The face the database gave must be this one, glyph for glyph.
+        if (face.familyName() != *family_)
+            face = QRawFont();
+        else
+            face.setPixelSize(pixelSize);
+        found = textFaces_.emplace(pixelSize, face).first;
+    }
+    return found->second;
+}
+
+std::uint32_t MathFont::PlainStandIn(std::uint32_t glyph) const
+{
+    if (!standIns_) {
+        standIns_.emplace();
+        if (font_) {
+            hb_set_t* characters = hb_set_create();
+            hb_face_collect_unicodes(face_, characters);
+            for (hb_codepoint_t c = HB_SET_VALUE_INVALID; hb_set_next(characters, &c);) {
+                if (c <= 0xFFFF)
+                    continue;
+                const char32_t wide = char32_t(c);
+                const QString plain
+                    = QString::fromUcs4(&wide, 1).normalized(QString::NormalizationForm_KC);
+                hb_codepoint_t from = 0;
+                hb_codepoint_t to = 0;
+                if (plain.size() == 1 && hb_font_get_nominal_glyph(font_, c, &from)
+                    && hb_font_get_nominal_glyph(font_, plain.front().unicode(), &to))
+                    standIns_->try_emplace(from, to);
+            }
+            hb_set_destroy(characters);
+        }
+    }
+    const auto found = standIns_->find(glyph);
+    return found == standIns_->end() ? 0 : found->second;
 }
 
 }  // namespace mathset

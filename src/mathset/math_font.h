@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -83,6 +84,18 @@ public:
 
     // A glyph's outline at a pixel size, its origin at (0, 0); kept once made.
     const QPainterPath& Outline(std::uint32_t glyph, double pixelSize) const;
+    // The font as text for a painter's glyph runs, at a pixel size: a face of
+    // the application's font database made from the same bytes, which a PDF
+    // (a QPdfWriter's, and what Qt prints through CUPS) embeds with each
+    // glyph's character, so that its text can be searched and copied; a face
+    // made straight from the bytes would be drawn there as outlines. Invalid
+    // where the database refuses it (no application, no font file behind it).
+    QRawFont TextFace(double pixelSize) const;
+    // For a glyph whose character lies beyond the Basic Multilingual Plane
+    // (U+1D465, the mathematical italic x), which a PDF's text made by Qt
+    // cannot name, the glyph of the plain character it stands for ("x", by
+    // compatibility decomposition); 0 for any other glyph.
+    std::uint32_t PlainStandIn(std::uint32_t glyph) const;
 
 private:
     QByteArray data_;
@@ -93,11 +106,14 @@ private:
     MathConstants constants_;
     std::string error_;
     mutable std::map<double, QRawFont> rawFonts_;
+    mutable std::map<double, QRawFont> textFaces_;
+    mutable std::optional<QString> family_;  // in the application's font database
     mutable std::map<std::pair<std::uint32_t, double>, QPainterPath> outlines_;
     // A formula's few words and glyphs come again and again: each shaped and
     // measured once.
     mutable std::map<std::pair<std::string, bool>, std::vector<ShapedGlyph>, std::less<>> shaped_;
     mutable std::map<std::uint32_t, InkBox> inks_;
+    mutable std::optional<std::map<std::uint32_t, std::uint32_t>> standIns_;
 };
 
 }  // namespace mathset

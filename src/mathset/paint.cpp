@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: MIT
 #include "mathset/paint.h"
 
+#include <QGlyphRun>
 #include <QPaintEngine>
 #include <QPainter>
 #include <QPainterPath>
+#include <QRawFont>
 
 #include <cmath>
 #include <cstdio>
@@ -135,6 +137,55 @@ const Mask& MaskOf(
     return masks.emplace(key, std::move(mask)).first->second;
 }
 
+// On a printer or a PDF the glyphs go as text in the math font: one run a
+// stretch of glyphs of one size, in the layout's order (a line's, left to
+// right), so that a reader of the PDF finds its words. False, drawing
+// nothing, where the font is not to be had as text.
+bool PaintAsText(QPainter& painter, const MathFont& font, const Layout& layout, QPointF at)
+{
+    std::map<double, QRawFont> faces;
+    for (const Glyph& glyph : layout.glyphs)
+        if (!faces.count(glyph.size)) {
+            QRawFont face = font.TextFace(glyph.size);
+            if (!face.isValid())
+                return false;
+            faces.emplace(glyph.size, face);
+        }
+    // Under a glyph whose character the PDF cannot name, its plain stand-in,
+    // so that a reader finds "x" where the italic x is: drawn first, in the
+    // paper's white, so that every glyph and bar goes over it. (Transparent,
+    // it would make the page transparent, which printing through PostScript
+    // flattens into a bitmap, text and all.)
+    painter.setPen(Qt::white);
+    for (const Glyph& glyph : layout.glyphs)
+        if (const std::uint32_t standIn = font.PlainStandIn(glyph.index)) {
+            QGlyphRun run;
+            run.setRawFont(faces.at(glyph.size));
+            run.setGlyphIndexes({ standIn });
+            run.setPositions({ QPointF(at.x() + glyph.x, at.y() + glyph.y) });
+            painter.drawGlyphRun(QPointF(), run);
+        }
+    painter.setPen(Qt::black);
+    for (std::size_t first = 0; first < layout.glyphs.size();) {
+        const double size = layout.glyphs[first].size;
+        QList<quint32> indexes;
+        QList<QPointF> positions;
+        std::size_t next = first;
+        for (; next < layout.glyphs.size() && layout.glyphs[next].size == size; ++next) {
+            const Glyph& glyph = layout.glyphs[next];
+            indexes.push_back(glyph.index);
+            positions.push_back(QPointF(at.x() + glyph.x, at.y() + glyph.y));
+        }
+        QGlyphRun run;
+        run.setRawFont(faces.at(size));
+        run.setGlyphIndexes(indexes);
+        run.setPositions(positions);
+        painter.drawGlyphRun(QPointF(), run);
+        first = next;
+    }
+    return true;
+}
+
 }  // namespace
 
 void Paint(QPainter& painter, const MathFont& font, const Layout& layout, QPointF at)
@@ -146,10 +197,16 @@ void Paint(QPainter& painter, const MathFont& font, const Layout& layout, QPoint
     const QTransform device = painter.deviceTransform();
     const double ratio = painter.device() ? painter.device()->devicePixelRatioF() : 1;
     // Blits only where pixels go straight onto a bitmap; a printer or a PDF
-    // gets outlines.
+    // gets text in the math font where it can, else outlines.
     const bool blit = painter.paintEngine()->type() == QPaintEngine::Raster
         && device.type() <= QTransform::TxScale && device.m11() == ratio && device.m22() == ratio;
     const QTransform base = painter.transform();
+    if (!blit && PaintAsText(painter, font, layout, at)) {
+        for (const Rule& rule : layout.rules)
+            painter.fillRect(SnappedRule(rule, at, ratio), Qt::black);
+        painter.restore();
+        return;
+    }
     for (const Glyph& glyph : layout.glyphs) {
         const QPointF origin = device.map(QPointF(at.x() + glyph.x, at.y() + glyph.y));
         const double deviceSize = glyph.size * ratio;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "derivation/derivation.h"
+#include "ui/driving_items.h"
 #include "vcl/controls/document_view.h"
 #include "vcl/controls/edit.h"
 #include "vcl/controls/label.h"
@@ -10,6 +11,7 @@
 
 #include <QCoreApplication>
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -35,11 +37,27 @@ public:
     vcl::TMenuItem* ZoomIn1;  // Ctrl++
     vcl::TMenuItem* ZoomOut1;  // Ctrl+-
     vcl::TMenuItem* ZoomReset1;  // Ctrl+0: back to the size it opens at
+    // n ± 1 and the four functions, pressed in the main window, which gives
+    // them their handlers.
+    DrivingItems Driving;
+    vcl::TMenuItem* StepByStep1;  // Ctrl+Shift+S: one step at a time, checked while on
+    vcl::TMenuItem* NextStep1;  // Space, →, Page Down, while step by step
+    vcl::TMenuItem* PreviousStep1;  // Backspace, ←, Page Up, while step by step
+    vcl::TMenuItem* FullScreen1;  // F11
+    vcl::TMenuItem* Print1;  // Ctrl+P: paginated, no formula split, the check with its x
+    vcl::TMenuItem* SaveAs1;  // Ctrl+S: PDF, plain text
 
     // Shows the derivation of `function` of n·x (n = 0: nothing to derive).
     void ShowDerivation(engine::Function function, int n);
     // What Ctrl+C copies: the derivation's text and the check's line last.
     std::string DerivationText() const;
+    // Step by step: the step on show, from 0, and how many there are.
+    bool SteppingOn() const { return stepping_; }
+    int ShownStep() const { return shownStep_; }
+    int StepCount() const { return int(derivation_.steps.size()); }
+    // Saves the derivation as PDF (type 0) or plain text (1) at `path`; the
+    // reason when it could not (derivation_form_output.cpp).
+    std::string SaveTo(const std::string& path, int type);
 
     void FormResize(vcl::TObject* Sender);
     void Document1Resize(vcl::TObject* Sender);
@@ -48,18 +66,19 @@ public:
     void ZoomIn1Click(vcl::TObject* Sender);
     void ZoomOut1Click(vcl::TObject* Sender);
     void ZoomReset1Click(vcl::TObject* Sender);
+    void FormKeyDown(vcl::TObject* Sender, std::uint16_t& Key, vcl::TShiftState Shift);
+    void StepByStep1Click(vcl::TObject* Sender);
+    void NextStep1Click(vcl::TObject* Sender);
+    void PreviousStep1Click(vcl::TObject* Sender);
+    void FullScreen1Click(vcl::TObject* Sender);
+    void Print1Click(vcl::TObject* Sender);
+    void SaveAs1Click(vcl::TObject* Sender);
 
     // The formulas' sizes, times the formula area's, as the enlarged view's;
     // it opens at twice the area's.
     static constexpr double kScales[] = { 1, 1.5, 2, 3, 4, 6, 8 };
     static constexpr int kOpeningStep = 2;
     double Scale() const { return kScales[step_]; }
-    // The sentences' em to the formulas': their capitals stand about 0.7 of
-    // a formula's digits high; the formulas in a sentence are set at its em.
-    static constexpr double kTextToFormula = 0.7;
-    // Liberation Serif (Debian's fonts-liberation2), or on Windows Times New
-    // Roman, of the same metrics.
-    static constexpr const char* kTextFaces[] = { "Liberation Serif", "Times New Roman" };
 
 private:
     void CreateControls();
@@ -67,6 +86,11 @@ private:
     // Sets the steps anew for the document's width and the scale.
     void Relayout();
     void SetStep(int step);
+    // Step by step: shows step `step` (kept within the derivation's) with the
+    // title saying which; the check only with the last.
+    void ShowStep(int step);
+    void SetCaptionForStep();
+    bool CheckShown() const { return !stepping_ || shownStep_ == StepCount() - 1; }
 
     std::unique_ptr<vcl::TPopupMenu> popupMenu1_;  // PopupMenu1, which no control owns
     // The interface's language, as the window was made in it.
@@ -78,4 +102,7 @@ private:
     int step_ = kOpeningStep;
     int laidOutWidth_ = -1;  // what the formulas were set for
     int laidOutStep_ = -1;
+    bool stepping_ = false;
+    int shownStep_ = 0;
+    int laidOutShownStep_ = -1;  // the derivation's step the page was set for (-1: all)
 };

@@ -3,8 +3,8 @@
 // window's width, the check kept up with the x typed, the whole copied out.
 #include "derivation/numeric_check.h"
 #include "mathset/equation.h"
-#include "mathset/paint.h"
 #include "ui/derivation_form.h"
+#include "ui/derivation_page.h"
 #include "vcl/controls/clipboard.h"
 
 #include <memory>
@@ -20,40 +20,8 @@ constexpr int kGap = 8;
 constexpr int kEntryHeight = 26;
 constexpr int kEntryWidth = 140;
 constexpr int kLabelWidth = 32;
-constexpr int kCheckHeight = 40;
+constexpr int kCheckHeight = 56;  // three lines
 constexpr int kBandHeight = kGap + kEntryHeight + kGap + kCheckHeight + kGap;
-
-// The blank round a formula on its own line, in its ems: room for its ink.
-constexpr double kFigureMargin = 0.2;
-// A formula in a sentence is never broken.
-constexpr double kUnbroken = 1e9;
-
-TDocumentFigure Figure(const mathset::MathFont& font, const derivation::Formula& formula,
-    double width, const mathset::SetOptions& options)
-{
-    auto layout = std::make_shared<const mathset::Layout>(
-        mathset::SetEquation(font, derivation::TypesetSides(formula), width, options));
-    return { layout->width, layout->height, layout->baseline,
-        [&font, layout](QPainter& painter) { mathset::Paint(painter, font, *layout); } };
-}
-
-// The sentence's words, and its formulas set at the text's em with no margin;
-// without the math font, the formulas' one-line text.
-std::vector<TDocumentRun> Runs(
-    const derivation::Sentence& sentence, const mathset::MathFont* font, double em)
-{
-    std::vector<TDocumentRun> runs;
-    for (const derivation::Phrase& phrase : sentence) {
-        if (phrase.formula.sides.empty())
-            runs.push_back({ phrase.words, {} });
-        else if (!font)
-            runs.push_back({ derivation::PlainText(phrase.formula), {} });
-        else
-            runs.push_back(
-                { "", Figure(*font, phrase.formula, kUnbroken, { .em = em, .margin = 0 }) });
-    }
-    return runs;
-}
 
 }  // namespace
 
@@ -62,13 +30,22 @@ void TDerivationForm::ShowDerivation(engine::Function function, int n)
     function_ = function;
     n_ = n;
     derivation_ = derivation::Derive(function, n, naming_, wording_);
-    SetCaption((derivation_.subject.empty()
-            ? tr("Kestrin2009 — вывод формулы")
-            : tr("Kestrin2009 — вывод %1").arg(QString::fromStdString(derivation_.subject)))
-                   .toStdString());
+    shownStep_ = 0;
+    SetCaptionForStep();
     laidOutWidth_ = -1;
+    FormResize(this);
     Relayout();
     Edit1Change(this);
+}
+
+void TDerivationForm::SetCaptionForStep()
+{
+    const QString subject = QString::fromStdString(derivation_.subject);
+    QString caption = subject.isEmpty() ? tr("Kestrin2009 — вывод формулы")
+                                        : tr("Kestrin2009 — вывод %1").arg(subject);
+    if (stepping_ && !subject.isEmpty())
+        caption = tr("%1, шаг %2 из %3").arg(caption).arg(shownStep_ + 1).arg(StepCount());
+    SetCaption(caption.toStdString());
 }
 
 std::string TDerivationForm::DerivationText() const
@@ -76,52 +53,48 @@ std::string TDerivationForm::DerivationText() const
     return derivation::PlainText(derivation_) + Label2->Caption() + "\n";
 }
 
+// The controls fill the client area. While they still reach past a client
+// area that has shrunk, it shows scroll bars for them and is the smaller by
+// those; once they fit, the bars go and it is whole again, and nothing raises
+// OnResize then: so once the scroll area has looked again, the controls are
+// put again where the client area is not the size they were put for.
 void TDerivationForm::FormResize(TObject*)
 {
+    const bool check = CheckShown();
+    Label1->SetVisible(check);
+    Edit1->SetVisible(check);
+    Label2->SetVisible(check);
     const int width = ClientWidth();
     const int height = ClientHeight();
-    const int band = std::max(height - kBandHeight, 0);
+    const int band = check ? std::max(height - kBandHeight, 0) : height;
     Document1->SetBounds(0, 0, width, band);
     Label1->SetBounds(kGap, band + kGap + 4, kLabelWidth, kEntryHeight - 4);
     Edit1->SetBounds(kGap + kLabelWidth, band + kGap, kEntryWidth, kEntryHeight);
     Label2->SetBounds(
         kGap, band + 2 * kGap + kEntryHeight, std::max(width - 2 * kGap, 0), kCheckHeight);
+    RunQueued([this, width, height] {
+        if (ClientWidth() != width || ClientHeight() != height)
+            FormResize(this);
+    });
 }
 
 void TDerivationForm::Document1Resize(TObject*) { Relayout(); }
 
 // The formulas are set for the document's width at the scale; the page's
-// blocks paint them at the screen's resolution.
+// blocks paint them at the screen's resolution. Step by step, the page holds
+// the step on show alone.
 void TDerivationForm::Relayout()
 {
-    if (Document1->Width() == laidOutWidth_ && step_ == laidOutStep_)
+    const int shownStep = stepping_ ? shownStep_ : -1;
+    if (Document1->Width() == laidOutWidth_ && step_ == laidOutStep_
+        && shownStep == laidOutShownStep_)
         return;
     laidOutWidth_ = Document1->Width();
     laidOutStep_ = step_;
-    const double em = mathset::kFormulaEm * Scale();
-    const double textEm = kTextToFormula * em;
-    const mathset::MathFont* font = mathset::MathFont::Default();
+    laidOutShownStep_ = shownStep;
     Document1->Clear();
-    Document1->SetTextFace({ std::begin(kTextFaces), std::end(kTextFaces) }, textEm);
-    const int width = Document1->FigureWidth();
-    Document1->AddHeading(derivation_.heading);
-    if (!font)
-        Document1->AddParagraph(mathset::MathFont::MissingMessage());
-    for (const derivation::Step& step : derivation_.steps) {
-        Document1->AddBreak();
-        Document1->AddParagraph(
-            Runs(step.sentence, font, textEm), derivation::PlainText(step.sentence));
-        if (!step.row.empty())
-            Document1->AddParagraph(step.row);
-        for (const derivation::Formula& formula : step.formulas) {
-            if (font)
-                Document1->AddFigure(
-                    Figure(*font, formula, width, { .em = em, .margin = kFigureMargin }),
-                    derivation::PlainText(formula));
-            else
-                Document1->AddParagraph(derivation::PlainText(formula));
-        }
-    }
+    SetDerivationPage(*Document1, derivation_, mathset::kFormulaEm * Scale(),
+        stepping_ ? shownStep_ : 0, stepping_ ? shownStep_ : StepCount() - 1);
 }
 
 void TDerivationForm::SetStep(int step)
@@ -140,3 +113,37 @@ void TDerivationForm::Edit1Change(TObject*)
 }
 
 void TDerivationForm::CopyDerivation1Click(TObject*) { Clipboard()->SetAsText(DerivationText()); }
+
+// Esc leaves full screen, and closes the window when it is not full screen.
+void TDerivationForm::FormKeyDown(TObject*, std::uint16_t& Key, TShiftState Shift)
+{
+    if (Key != vkEscape || Shift != 0)
+        return;
+    Key = 0;
+    if (FullScreen())
+        SetFullScreen(false);
+    else
+        Close();
+}
+
+void TDerivationForm::FullScreen1Click(TObject*) { SetFullScreen(!FullScreen()); }
+
+void TDerivationForm::StepByStep1Click(TObject*)
+{
+    stepping_ = !stepping_;
+    StepByStep1->SetChecked(stepping_);
+    NextStep1->SetEnabled(stepping_);
+    PreviousStep1->SetEnabled(stepping_);
+    ShowStep(0);
+}
+
+void TDerivationForm::ShowStep(int step)
+{
+    shownStep_ = std::clamp(step, 0, std::max(StepCount() - 1, 0));
+    SetCaptionForStep();
+    FormResize(this);
+    Relayout();
+}
+
+void TDerivationForm::NextStep1Click(TObject*) { ShowStep(shownStep_ + 1); }
+void TDerivationForm::PreviousStep1Click(TObject*) { ShowStep(shownStep_ - 1); }

@@ -42,6 +42,21 @@ void TDerivationForm::CreateControls()
     ZoomIn1 = PopupMenu1->Add(tr("Крупнее").toStdString(), { "Ctrl++", "Ctrl+=", "Ctrl+Num++" });
     ZoomOut1 = PopupMenu1->Add(tr("Мельче").toStdString(), { "Ctrl+-", "Ctrl+Num+-" });
     ZoomReset1 = PopupMenu1->Add(tr("Обычный размер").toStdString(), { "Ctrl+0", "Ctrl+Num+0" });
+    Driving = AddDrivingItems(*PopupMenu1, naming_);
+    PopupMenu1->AddSeparator();
+    StepByStep1 = PopupMenu1->Add(tr("По шагам").toStdString(), { "Ctrl+Shift+S" });
+    StepByStep1->SetChecked(false);
+    // Keys of their own only while step by step (disabled, they leave the
+    // page its scrolling); the entry for x keeps the ones it edits with.
+    NextStep1 = PopupMenu1->Add(tr("Следующий шаг").toStdString(), { "Space", "Right", "PgDown" });
+    PreviousStep1
+        = PopupMenu1->Add(tr("Предыдущий шаг").toStdString(), { "Backspace", "Left", "PgUp" });
+    NextStep1->SetEnabled(false);
+    PreviousStep1->SetEnabled(false);
+    FullScreen1 = PopupMenu1->Add(tr("Во весь экран").toStdString(), { "F11" });
+    PopupMenu1->AddSeparator();
+    Print1 = PopupMenu1->Add(tr("Печать…").toStdString(), { "Ctrl+P" });
+    SaveAs1 = PopupMenu1->Add(tr("Сохранить как…").toStdString(), { "Ctrl+S" });
     Document1->SetPopupMenu(PopupMenu1);
     SetActiveControl(Document1);
 }
@@ -55,4 +70,11 @@ void TDerivationForm::WireEvents()
     ZoomIn1->OnClick = Handler(this, &TDerivationForm::ZoomIn1Click);
     ZoomOut1->OnClick = Handler(this, &TDerivationForm::ZoomOut1Click);
     ZoomReset1->OnClick = Handler(this, &TDerivationForm::ZoomReset1Click);
+    OnKeyDown = Handler(this, &TDerivationForm::FormKeyDown);
+    StepByStep1->OnClick = Handler(this, &TDerivationForm::StepByStep1Click);
+    NextStep1->OnClick = Handler(this, &TDerivationForm::NextStep1Click);
+    PreviousStep1->OnClick = Handler(this, &TDerivationForm::PreviousStep1Click);
+    FullScreen1->OnClick = Handler(this, &TDerivationForm::FullScreen1Click);
+    Print1->OnClick = Handler(this, &TDerivationForm::Print1Click);
+    SaveAs1->OnClick = Handler(this, &TDerivationForm::SaveAs1Click);
 }

@@ -17,6 +17,7 @@
 
 class TViewForm;
 class TDerivationForm;
+struct DrivingItems;
 namespace engine {
 struct ShownFormula;
 }
@@ -77,6 +78,13 @@ public:
     void ShowDerivation1Click(vcl::TObject* Sender);
     // The derivation's window while it is open, for tests.
     TDerivationForm* Derivation() const;
+    // A press not yet followed by the view and the derivation, and its
+    // following done now, for tests and benchmarks.
+    bool FollowPending() const { return followQueued_; }
+    void FollowNow();
+    // Gives a following window's n ± 1 and function items their handlers:
+    // each a press here (form1_driven.cpp).
+    void DriveFrom(const DrivingItems& items);
 
     // Paints the embedded picture into the picture area.
     void DrawPicture();
@@ -111,6 +119,16 @@ private:
         int of;
     };
     void PlaceOnThisScreen(vcl::TForm& window, Share across, Share down) const;
+    vcl::TButton* ButtonOf(engine::Function function) const;
+    // Types n into the entry (kept within 1..20; nothing for n = 0) and
+    // presses the function's button.
+    void PressFor(engine::Function function, int n);
+    // The view and the derivation follow the press once the main window's
+    // paint of it is on the screen: a press waits for nothing but its own
+    // drawing. Presses
+    // that come faster than they can follow are followed once, at the last.
+    void FollowLater();
+    bool followQueued_ = false;
     // Shows the formula of this press in the enlarged view, if it is open.
     void FollowInView();
     // Shows the derivation for this press, if its window is open.

@@ -39,8 +39,7 @@ void TForm1::ShowLine(engine::Function function, Builder build)
     Edit2->SetText(text);
     render::DrawLine(*Image1->Canvas(), text, ScrollBar1->Position());
     Image1->SetAccessibleDescription(speech::SpokenFormula(ShownFormula()));
-    FollowInView();
-    FollowInDerivation();
+    FollowLater();
 }
 
 void TForm1::ShowFraction(
@@ -53,8 +52,7 @@ void TForm1::ShowFraction(
     Edit3->SetText(denominator);
     render::DrawFraction(*Image1->Canvas(), numerator, denominator, ScrollBar1->Position());
     Image1->SetAccessibleDescription(speech::SpokenFormula(ShownFormula()));
-    FollowInView();
-    FollowInDerivation();
+    FollowLater();
 }
 
 void TForm1::Button1Click(TObject*) { ShowLine(engine::Function::Ch, engine::ChExpansion); }

@@ -20,6 +20,7 @@ void TForm1::ShowDerivation1Click(TObject*)
         return;
     }
     derivation_ = std::make_unique<TDerivationForm>();
+    DriveFrom(derivation_->Driving);
     PlaceOnThisScreen(*derivation_, { 2, 3 }, { 4, 5 });
     derivation_->ShowDerivation(shownFunction_, shownN_);
     derivation_->Show();

@@ -6,6 +6,8 @@
 #include "ui/form1.h"
 #include "ui/view_form.h"
 
+#include <utility>
+
 using namespace vcl;
 
 TForm1::~TForm1() = default;
@@ -29,6 +31,7 @@ void TForm1::ShowLarge1Click(TObject*)
     }
     view_ = std::make_unique<TViewForm>();
     view_->ShowDerivation1->OnClick = Handler(this, &TForm1::ShowDerivation1Click);
+    DriveFrom(view_->Driving);
     PlaceOnThisScreen(*view_, { 2, 3 }, { 2, 3 });
     view_->ShowFormula(ShownFormula());
     view_->Show();
@@ -42,6 +45,21 @@ void TForm1::PlaceOnThisScreen(TForm& window, Share across, Share down) const
     const int height = screen.height() * down.parts / down.of;
     window.SetBounds(screen.x() + (screen.width() - width) / 2,
         screen.y() + (screen.height() - height) / 2, width, height);
+}
+
+void TForm1::FollowLater()
+{
+    if ((!View() && !Derivation()) || std::exchange(followQueued_, true))
+        return;
+    RunQueued([this] { FollowNow(); });
+}
+
+void TForm1::FollowNow()
+{
+    if (!std::exchange(followQueued_, false))
+        return;
+    FollowInView();
+    FollowInDerivation();
 }
 
 void TForm1::FollowInView()

@@ -3,6 +3,7 @@
 
 #include "mathset/layout.h"
 #include "render/shown_formula.h"
+#include "ui/driving_items.h"
 #include "vcl/controls/menus.h"
 #include "vcl/controls/zoom_view.h"
 #include "vcl/forms/form.h"
@@ -33,14 +34,24 @@ public:
     vcl::TMenuItem* CopyMathML1;
     vcl::TMenuItem* CopyPicture1;  // at the scale on show, broken as shown
     vcl::TMenuItem* ShowDerivation1;  // the main window's "Вывод формулы"; Ctrl+Shift+D
+    // n ± 1 and the four functions, pressed in the main window, which gives
+    // them their handlers.
+    DrivingItems Driving;
     vcl::TMenuItem* ZoomIn1;  // Ctrl++
     vcl::TMenuItem* ZoomOut1;  // Ctrl+-
     vcl::TMenuItem* ZoomFit1;  // Ctrl+0: back to the scale that fits
     vcl::TMenuItem* FullScreen1;  // F11
+    vcl::TMenuItem* Print1;  // Ctrl+P: the formula broken to the page's width
+    vcl::TMenuItem* SaveAs1;  // Ctrl+S: PDF, SVG, PNG
 
     // Shows `formula`: at the scale on show, or at the one that fits it if
-    // the scale on show was the fitting one.
+    // the scale on show was the fitting one. After a press with an empty
+    // entry (n = 0) it says there is nothing to show, with nothing to copy,
+    // print or save.
     void ShowFormula(const engine::ShownFormula& formula);
+    bool HasFormula() const { return formula_.n > 0; }
+    // What the view says when it has no formula.
+    static std::string NothingToShow();
 
     void FormKeyDown(vcl::TObject* Sender, std::uint16_t& Key, vcl::TShiftState Shift);
     void ZoomView1Resize(vcl::TObject* Sender);
@@ -55,6 +66,11 @@ public:
     void ZoomOut1Click(vcl::TObject* Sender);
     void ZoomFit1Click(vcl::TObject* Sender);
     void FullScreen1Click(vcl::TObject* Sender);
+    void Print1Click(vcl::TObject* Sender);
+    void SaveAs1Click(vcl::TObject* Sender);
+    // Saves the formula on show as the file type (an index of FileTypes())
+    // at `path`; the reason when it could not (view_form_output.cpp).
+    std::string SaveTo(const std::string& path, int type);
 
     // Times the formula area's size (and the screen's own scale).
     static constexpr double kScales[] = { 1, 1.5, 2, 3, 4, 6, 8 };

@@ -11,6 +11,7 @@
 #include "vcl/controls/clipboard.h"
 #include "vcl/raster/bitmap_canvas.h"
 
+#include <QFont>
 #include <QPainter>
 
 #include <algorithm>
@@ -24,14 +25,30 @@ namespace {
 
 constexpr int kSteps = int(std::size(TViewForm::kScales));
 constexpr int kWheelNotch = 120;
+// Without a formula the view says so at scale 2, in a book's face at the
+// formula's size, a margin of an em round it.
+constexpr int kMessageStep = 2;
+constexpr int kMessageSize = 18;
+constexpr double kMessageMargin = 18;
 
 }  // namespace
+
+std::string TViewForm::NothingToShow()
+{
+    return tr("Показывать нечего: при нажатии кнопки поле n было пусто. Введите n от 1 до 20 "
+              "и нажмите одну из четырёх кнопок.")
+        .toStdString();
+}
 
 void TViewForm::ShowFormula(const engine::ShownFormula& formula)
 {
     formula_ = formula;
-    SetCaption("Kestrin2009 — " + render::LeftSide(formula));
-    ZoomView1->SetAccessibleDescription(speech::SpokenFormula(formula));
+    const bool shown = HasFormula();
+    SetCaption(shown ? "Kestrin2009 — " + render::LeftSide(formula)
+                     : tr("Kestrin2009 — формула").toStdString());
+    ZoomView1->SetAccessibleDescription(shown ? speech::SpokenFormula(formula) : NothingToShow());
+    for (TMenuItem* item : { CopyFormula1, CopyLatex1, CopyMathML1, CopyPicture1, Print1, SaveAs1 })
+        item->SetEnabled(shown);
     Relayout();
 }
 
@@ -75,6 +92,8 @@ bool SetInAColumn(const mathset::Layout& layout)
 // no sum of it set one term a line; the smallest if none.
 int TViewForm::FittingStep() const
 {
+    if (!HasFormula())
+        return kMessageStep;
     for (int step = kSteps - 1; step > 0; --step) {
         const double scale = kScales[step];
         const mathset::Layout broken = BreakAt(step);
@@ -96,7 +115,15 @@ void TViewForm::Relayout()
 {
     if (fitted_)
         step_ = FittingStep();
-    layout_ = BreakAt(step_, &breakWidth_);
+    if (HasFormula()) {
+        layout_ = BreakAt(step_, &breakWidth_);
+    } else {
+        // The message fills the view, wrapped to its width.
+        layout_ = {};
+        layout_.width = std::floor(ZoomView1->Width() / Scale());
+        layout_.height = std::floor(ZoomView1->Height() / Scale());
+        breakWidth_ = int(layout_.width);
+    }
     ZoomView1->SetZoom(Scale());
     ZoomView1->SetDrawingSize(int(layout_.width), int(layout_.height));
     ZoomView1->Invalidate();
@@ -108,7 +135,20 @@ void TViewForm::ZoomView1Resize(TObject*) { Relayout(); }
 
 void TViewForm::ZoomView1Draw(TObject*, TBitmapCanvas& Canvas, int Left, int Top)
 {
-    DrawShownFormula(Canvas, layout_, -Left, -Top);
+    if (HasFormula()) {
+        DrawShownFormula(Canvas, layout_, -Left, -Top);
+        return;
+    }
+    Canvas.PaintWith([&](QPainter& painter) {
+        QFont font(QStringLiteral("Liberation Serif"));
+        font.setPixelSize(kMessageSize);
+        painter.setFont(font);
+        painter.setPen(Qt::black);
+        painter.drawText(
+            QRectF(kMessageMargin - Left, kMessageMargin - Top, layout_.width - 2 * kMessageMargin,
+                layout_.height - 2 * kMessageMargin),
+            Qt::AlignCenter | Qt::TextWordWrap, QString::fromStdString(NothingToShow()));
+    });
 }
 
 // A step lands on the fitting scale as often as not: the view then follows

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // The enlarged view's window: the formula filling it, its menu, the events wired.
 #include "ui/formula_menu.h"
+#include "ui/interface_language.h"
 #include "ui/view_form.h"
 
 using namespace vcl;
@@ -47,6 +48,7 @@ void TViewForm::CreateMenu()
         if (row.onViewClick)
             item->OnClick = Handler(this, row.onViewClick);
     }
+    Driving = AddDrivingItems(*PopupMenu1, CurrentLanguage().naming);
     PopupMenu1->AddSeparator();
     const ScaleItem scaleItems[] = {
         { QT_TRANSLATE_NOOP("TViewForm", "Крупнее"), { "Ctrl++", "Ctrl+=", "Ctrl+Num++" },
@@ -62,6 +64,9 @@ void TViewForm::CreateMenu()
     }
     PopupMenu1->AddSeparator();
     FullScreen1 = PopupMenu1->Add(tr("Во весь экран").toStdString(), { "F11" });
+    PopupMenu1->AddSeparator();
+    Print1 = PopupMenu1->Add(tr("Печать…").toStdString(), { "Ctrl+P" });
+    SaveAs1 = PopupMenu1->Add(tr("Сохранить как…").toStdString(), { "Ctrl+S" });
     ZoomView1->SetPopupMenu(PopupMenu1);
 }
 
@@ -72,4 +77,6 @@ void TViewForm::WireEvents()
     ZoomView1->OnDraw = Handler(this, &TViewForm::ZoomView1Draw);
     ZoomView1->OnMouseWheel = Handler(this, &TViewForm::ZoomView1MouseWheel);
     FullScreen1->OnClick = Handler(this, &TViewForm::FullScreen1Click);
+    Print1->OnClick = Handler(this, &TViewForm::Print1Click);
+    SaveAs1->OnClick = Handler(this, &TViewForm::SaveAs1Click);
 }

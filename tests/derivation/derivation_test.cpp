@@ -99,8 +99,14 @@ TEST(Derivation, EndsWithTheMainWindowsCopyOfTheFormula)
     for (const engine::Function function : engine::kFunctions) {
         const char* name = NameOf(function, engine::kRussianNaming).data();
         for (int n = 1; n <= 20; ++n) {
-            const std::string copy
+            std::string copy
                 = notation::PlainText(engine::Expand(function, n, engine::kRussianNaming));
+            // The main window writes th(x) over 1, as its area draws it; the
+            // derivation ends with th x alone.
+            if (n == 1 && copy.ends_with(" / (1)"))
+                copy = copy.substr(0, copy.find(" = ")) + " = "
+                    + copy.substr(
+                        copy.find(" = (") + 4, copy.find(") / (1)") - copy.find(" = (") - 4);
             EXPECT_EQ(Lines(Text(name, n)).back(), copy) << name << " " << n;
         }
     }
@@ -219,8 +225,9 @@ TEST(Derivation, EverySentenceNamesTheDerivationsN)
                     ++named;
                 }
             }
-            // The heading, the power, e^nx twice, the expansions, the row.
-            EXPECT_GE(named, n == 1 ? 4 : 9) << function << " " << n;
+            // The heading, the power, e^nx twice, the expansions, the row
+            // (for n = 1 only the power and the row are written).
+            EXPECT_GE(named, n == 1 ? 2 : 9) << function << " " << n;
         }
     }
 }
@@ -264,7 +271,8 @@ TEST(Derivation, SpeaksItsWordingWithItsNaming)
     EXPECT_EQ(derivation::PlainText(th.steps[0].sentence),
         "By definition cosh x = (eˣ + e⁻ˣ) / 2 and sinh x = (eˣ − e⁻ˣ) / 2, so");
     EXPECT_EQ(derivation::PlainText(th.steps[1].sentence),
-        "Raise both sides to the power 3. Since e³ˣ = cosh(3x) + sinh(3x) and e⁻³ˣ = cosh(3x) − "
+        "Raise both sides of each equation to the power 3. Since e³ˣ = cosh(3x) + sinh(3x) and "
+        "e⁻³ˣ = cosh(3x) − "
         "sinh(3x), we get");
     for (const engine::Function function : engine::kFunctions)
         for (int n = 0; n <= 20; ++n) {

@@ -11,6 +11,7 @@
 //            | "eˣ" | "e⁻ˣ" | "e^x" | "e^-x" | "(" sum ")" power
 //   power   := " " | superscript digits
 // Throws std::runtime_error, naming the place, on anything else.
+#include <algorithm>
 #include <cmath>
 #include <stdexcept>
 #include <string>
@@ -87,9 +88,8 @@ private:
         if (Take("(")) {
             const long double base = Sum();
             Expect(")");
-            const int exponent = Superscripts();
-            if (exponent < 1)
-                Fail("a group without an exponent");
+            // No exponent is the first power: "(ch x + sh x)" for n = 1.
+            const int exponent = std::max(Superscripts(), 1);
             return std::pow(base, static_cast<long double>(exponent));
         }
         for (const char* name : { "cth", "ch", "sh", "th" }) {

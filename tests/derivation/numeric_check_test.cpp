@@ -28,15 +28,27 @@ double Reference(const std::string& function, double nx)
     return 1 / std::tanh(nx);
 }
 
+// The line names the x it checked at, as few digits as read back as it, and
+// says how many significant digits of the two values agree.
 TEST(NumericCheck, ShowsTheFunctionAndItsExpansionToFifteenDigits)
 {
     const derivation::Check comma = CheckAt("th", 7, "0,5");
     ASSERT_EQ(comma.outcome, CheckOutcome::Computed) << comma.text;
-    EXPECT_EQ(comma.text.substr(0, comma.text.find(", разница")),
-        "th(7x) = 0,998177897611199 — по разложению 0,998177897611199");
-    EXPECT_EQ(CheckAt("th", 7, " 0.5 ").text, comma.text);
-    EXPECT_EQ(CheckAt("ch", 1, "−2").text.rfind("ch(x) = 3,76219569108363 — ", 0), 0u);
-    EXPECT_EQ(CheckAt("sh", 20, "30").text.rfind("sh(20x) = 1,88651015046497·10²⁶⁰ — ", 0), 0u);
+    EXPECT_EQ(comma.text,
+        "Проверка при x = 0,5: th(7x) = 0,998177897611199, по разложению — 0,998177897611199; "
+        "значения совпадают во всех 15 значащих цифрах.");
+    // Spaces of any kind, and the marks of writing direction a paste brings.
+    for (const char* typed : { " 0.5 ", "\u00A00,5", "\u200F0,5\u200E", "\t0,5\u2009" })
+        EXPECT_EQ(CheckAt("th", 7, typed).text, comma.text) << typed;
+    EXPECT_EQ(
+        CheckAt("ch", 1, "−2").text.rfind("Проверка при x = −2: ch(x) = 3,76219569108363, ", 0),
+        0u);
+    EXPECT_EQ(CheckAt("sh", 20, "30")
+                  .text.rfind("Проверка при x = 30: sh(20x) = 1,88651015046497·10²⁶⁰, ", 0),
+        0u);
+    // A number below the least normal double is said as typed, not as the
+    // digits of the nearest double (9,99988867182683·10⁻³²¹).
+    EXPECT_EQ(CheckAt("th", 1, "1e-320").text.rfind("Проверка при x = 1·10⁻³²⁰: ", 0), 0u);
 }
 
 TEST(NumericCheck, AgreesWithTheLibraryToRoundingForEveryFunctionAndN)
@@ -106,7 +118,9 @@ TEST(NumericCheck, SaysInWordsWhereThereIsNoValue)
         { "th", 7, "--1", CheckOutcome::Unreadable },
         { "th", 7, "inf", CheckOutcome::Unreadable },
         { "th", 7, "nan", CheckOutcome::Unreadable },
-        { "th", 7, "1e400", CheckOutcome::Unreadable },
+        { "th", 7, "1e400", CheckOutcome::OutOfRange },
+        { "th", 7, "-1e400", CheckOutcome::OutOfRange },
+        { "th", 7, "1e-400", CheckOutcome::OutOfRange },
         { "ch", 20, "40", CheckOutcome::TooLarge },
         { "sh", 20, "-40", CheckOutcome::TooLarge },
         { "ch", 1, "1e300", CheckOutcome::TooLarge },
@@ -124,6 +138,20 @@ TEST(NumericCheck, SaysInWordsWhereThereIsNoValue)
         for (const char* word : { "inf", "nan", "e+", "e-" })
             EXPECT_EQ(check.text.find(word), std::string::npos) << word;
     }
+    // Numbers out of a double's range are said to be so, whatever their length.
+    EXPECT_EQ(CheckAt("th", 7, "1e400").text,
+        "Значение x = 1·10⁴⁰⁰ по модулю больше наибольшего числа двойной точности (около "
+        "1,8·10³⁰⁸).");
+    EXPECT_EQ(CheckAt("th", 7, "1e-400").text,
+        "Значение x = 1·10⁻⁴⁰⁰ ближе к нулю, чем наименьшее положительное число двойной точности "
+        "(около 4,9·10⁻³²⁴).");
+    const derivation::Check longest = CheckAt("th", 7, std::string(10000, '9'));
+    EXPECT_EQ(longest.outcome, CheckOutcome::OutOfRange);
+    EXPECT_NE(longest.text.find("x = 9,99999999999999…·10⁹⁹⁹⁹ "), std::string::npos)
+        << longest.text;
+    // A huge negative value is below the most negative double, not above the largest.
+    EXPECT_EQ(CheckAt("sh", 20, "-40").text,
+        "sh(20x) при x = −40 меньше наименьшего числа двойной точности (около −1,8·10³⁰⁸).");
     // Just below the largest double there is a value again.
     EXPECT_EQ(CheckAt("ch", 20, "35").outcome, CheckOutcome::Computed);
     // Huge x for th and cth is no overflow: both tend to ±1.
@@ -167,17 +195,16 @@ TEST(NumericCheck, SpeaksItsWordingWithItsNumberFormat)
             .text;
     };
     EXPECT_EQ(english(engine::Function::Th, 7, "0,5"),
-        "tanh(7x) = 0.998177897611199 — by the expansion 0.998177897611199, difference "
-            + derivation::WriteDecimal(
-                double(CheckAt("th", 7, "0,5").direct - CheckAt("th", 7, "0,5").expansion), 3,
-                derivation::kEnglishWording.numbers));
+        "Check at x = 0.5: tanh(7x) = 0.998177897611199, by the expansion 0.998177897611199; "
+        "the values agree in all 15 significant digits.");
     EXPECT_EQ(english(engine::Function::Cth, 2, "0"),
         "coth(2x) at x = 0 is undefined: sinh(2x) = 0, and there is no dividing by zero.");
     EXPECT_EQ(english(engine::Function::Ch, 20, "40"),
         "cosh(20x) at x = 40 is larger than the largest double-precision number (about "
         "1.8·10³⁰⁸).");
     EXPECT_EQ(english(engine::Function::Th, 7, "abc"),
-        "x is not read as a number: write digits with a decimal point or comma, for example 0.5.");
+        "The value of x is not recognised: write digits with a decimal point or comma, for "
+        "example 0.5.");
     EXPECT_EQ(
         derivation::WriteDecimal(-1.5e-7, 15, derivation::kEnglishWording.numbers), "−1.5·10⁻⁷");
 }

@@ -93,10 +93,8 @@ class FormulaReader:
         if self.take("("):
             base = self.sum()
             self.expect(")")
-            exponent = self.superscripts()
-            if not exponent:
-                self.fail("a group without its exponent")
-            return base ** exponent
+            # No exponent is the first power: "(ch x + sh x)" for n = 1.
+            return base ** (self.superscripts() or 1)
         for name in ("cth", "ch", "sh", "th"):
             if not self.take(name):
                 continue
@@ -244,8 +242,9 @@ class DerivationAt100Percent(Derivation, unittest.TestCase):
                     self.assertTrue(math.isclose(side, sides[0], rel_tol=1e-9, abs_tol=1e-12),
                                     (formula, x, sides))
         self.assertIn("1 7 21 35 35 21 7 1", text.splitlines())
-        self.assertTrue(self.check_line(text).startswith(
-            "th(7x) = 0,998177897611199 — по разложению 0,998177897611199, разница"), text)
+        self.assertEqual(self.check_line(text),
+                         "Проверка при x = 0,5: th(7x) = 0,998177897611199, по разложению — "
+                         "0,998177897611199; значения совпадают во всех 15 значащих цифрах.")
         type(self).result = formulas[-1]
 
         self.desktop.run("xdotool", "windowactivate", "--sync", self.window)
@@ -282,7 +281,8 @@ class DerivationAt100Percent(Derivation, unittest.TestCase):
         self.keys("ctrl+a", "BackSpace", "1", "comma", "5")
         self.desktop.click(self.derivation, width // 2, height // 3)  # the focus on the document
         line = self.check_line(self.copied("ctrl+c"))
-        found = re.fullmatch(r"th\(7x\) = ([0-9,]+) — по разложению ([0-9,]+), разница .*", line)
+        found = re.fullmatch(r"Проверка при x = 1,5: th\(7x\) = ([0-9,]+), по разложению — "
+                             r"([0-9,]+); значения совпадают .*", line)
         self.assertTrue(found, line)
         for value in found.groups():
             self.assertTrue(math.isclose(float(value.replace(",", ".")), math.tanh(10.5),

@@ -40,7 +40,7 @@ ENGLISH = {
     "derivation": ("Kestrin2009 — derivation of", "tanh(2x)"),
     "derived": ["Derivation of tanh(2x)",
                 "By definition cosh x = (eˣ + e⁻ˣ) / 2 and sinh x = (eˣ − e⁻ˣ) / 2, so"],
-    "check": "tanh(2x) = 0.761594155955765 — by the expansion 0.761594155955765",
+    "check": "Check at x = 0.5: tanh(2x) = 0.761594155955765, by the expansion 0.761594155955765;",
 }
 RUSSIAN = {
     "labels": {"   разложение гиперболических функций    ", "количество частей n",
@@ -51,7 +51,7 @@ RUSSIAN = {
     "derivation": ("Kestrin2009 — вывод", "th(2x)"),
     "derived": ["Вывод формулы th(2x)",
                 "По определению ch x = (eˣ + e⁻ˣ) / 2 и sh x = (eˣ − e⁻ˣ) / 2, поэтому"],
-    "check": "th(2x) = 0,761594155955765 — по разложению 0,761594155955765",
+    "check": "Проверка при x = 0,5: th(2x) = 0,761594155955765, по разложению — 0,761594155955765;",
 }
 
 wait_for = Desktop.wait_for

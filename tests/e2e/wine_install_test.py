@@ -38,7 +38,8 @@ import release  # noqa: E402
 
 ARGS = None
 FOLDER = "Kestrin2009"  # C:\Kestrin2009
-NEEDED = ("kestrin2009.exe", "Qt6Core.dll", "Qt6Gui.dll", "Qt6Widgets.dll", "libstdc++-6.dll",
+NEEDED = ("kestrin2009.exe", "Qt6Core.dll", "Qt6Gui.dll", "Qt6Widgets.dll", "Qt6PrintSupport.dll",
+          "libstdc++-6.dll",
           "libgcc_s_seh-1.dll", "libwinpthread-1.dll", "qt.conf", "platforms/qwindows.dll",
           "styles/qwindowsvistastyle.dll", "translations/qtbase_ru.qm", "LICENSE.txt",
           "THIRD-PARTY-NOTICES.txt", "fonts/texgyretermes-math.otf")

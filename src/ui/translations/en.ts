@@ -51,6 +51,21 @@
     </message>
 </context>
 <context>
+    <name>DrivingItems</name>
+    <message>
+        <source>Следующее n</source>
+        <translation>Next n</translation>
+    </message>
+    <message>
+        <source>Предыдущее n</source>
+        <translation>Previous n</translation>
+    </message>
+    <message>
+        <source>Показать %1(nx)</source>
+        <translation>Show %1(nx)</translation>
+    </message>
+</context>
+<context>
     <name>MathFont</name>
     <message>
         <source>Шрифт формул %1 не найден: установите пакет Debian fonts-texgyre-math.</source>
@@ -101,6 +116,62 @@
     <message>
         <source>Обычный размер</source>
         <translation>Normal size</translation>
+    </message>
+    <message>
+        <source>%1, шаг %2 из %3</source>
+        <translation>%1, step %2 of %3</translation>
+    </message>
+    <message>
+        <source>По шагам</source>
+        <translation>Step by step</translation>
+    </message>
+    <message>
+        <source>Следующий шаг</source>
+        <translation>Next step</translation>
+    </message>
+    <message>
+        <source>Предыдущий шаг</source>
+        <translation>Previous step</translation>
+    </message>
+    <message>
+        <source>Во весь экран</source>
+        <translation>Full screen</translation>
+    </message>
+    <message>
+        <source>Печать…</source>
+        <translation>Print…</translation>
+    </message>
+    <message>
+        <source>Сохранить как…</source>
+        <translation>Save as…</translation>
+    </message>
+    <message>
+        <source>Печать не началась: принтер недоступен.</source>
+        <translation>Printing did not start: the printer cannot be reached.</translation>
+    </message>
+    <message>
+        <source>Печать не удалась.</source>
+        <translation>Printing failed.</translation>
+    </message>
+    <message>
+        <source>Сохранить вывод</source>
+        <translation>Save the derivation</translation>
+    </message>
+    <message>
+        <source>Документ PDF</source>
+        <translation>PDF document</translation>
+    </message>
+    <message>
+        <source>Текст</source>
+        <translation>Text</translation>
+    </message>
+    <message>
+        <source>вывод</source>
+        <translation>derivation</translation>
+    </message>
+    <message>
+        <source>Файл «%1» не сохранён: %2.</source>
+        <translation>The file “%1” was not saved: %2.</translation>
     </message>
 </context>
 <context>
@@ -163,6 +234,29 @@
     </message>
 </context>
 <context>
+    <name>TSavedFile</name>
+    <message>
+        <source>на диске не хватило места</source>
+        <translation>the disk is full</translation>
+    </message>
+    <message>
+        <source>папки «%1» нет</source>
+        <translation>there is no folder “%1”</translation>
+    </message>
+    <message>
+        <source>«%1» — папка</source>
+        <translation>“%1” is a folder</translation>
+    </message>
+    <message>
+        <source>в папку «%1» нельзя записывать</source>
+        <translation>the folder “%1” cannot be written to</translation>
+    </message>
+    <message>
+        <source>ошибка записи: %1</source>
+        <translation>it could not be written: %1</translation>
+    </message>
+</context>
+<context>
     <name>TViewForm</name>
     <message>
         <source>формула</source>
@@ -183,6 +277,50 @@
     <message>
         <source>Во весь экран</source>
         <translation>Full screen</translation>
+    </message>
+    <message>
+        <source>Показывать нечего: при нажатии кнопки поле n было пусто. Введите n от 1 до 20 и нажмите одну из четырёх кнопок.</source>
+        <translation>Nothing to show: the entry for n was empty when the button was pressed. Type n from 1 to 20 and press one of the four buttons.</translation>
+    </message>
+    <message>
+        <source>Kestrin2009 — формула</source>
+        <translation>Kestrin2009 — formula</translation>
+    </message>
+    <message>
+        <source>Печать…</source>
+        <translation>Print…</translation>
+    </message>
+    <message>
+        <source>Сохранить как…</source>
+        <translation>Save as…</translation>
+    </message>
+    <message>
+        <source>Печать не началась: принтер недоступен.</source>
+        <translation>Printing did not start: the printer cannot be reached.</translation>
+    </message>
+    <message>
+        <source>Печать не удалась.</source>
+        <translation>Printing failed.</translation>
+    </message>
+    <message>
+        <source>Сохранить формулу</source>
+        <translation>Save the formula</translation>
+    </message>
+    <message>
+        <source>Документ PDF</source>
+        <translation>PDF document</translation>
+    </message>
+    <message>
+        <source>Рисунок SVG</source>
+        <translation>SVG picture</translation>
+    </message>
+    <message>
+        <source>Рисунок PNG</source>
+        <translation>PNG picture</translation>
+    </message>
+    <message>
+        <source>Файл «%1» не сохранён: %2.</source>
+        <translation>The file “%1” was not saved: %2.</translation>
     </message>
 </context>
 </TS>

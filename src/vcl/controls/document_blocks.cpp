@@ -123,7 +123,11 @@ const ParagraphLayout& DocumentParagraph::LayoutFor(int width) const
     return laidOut_;
 }
 
-int DocumentParagraph::heightForWidth(int width) const { return int(LayoutFor(width).height); }
+// Set for the width it is given, which its maximum bounds.
+int DocumentParagraph::heightForWidth(int width) const
+{
+    return int(LayoutFor(std::min(width, maximumWidth())).height);
+}
 
 QSize DocumentParagraph::sizeHint() const
 {
@@ -139,15 +143,22 @@ QSize DocumentParagraph::minimumSizeHint() const
 void DocumentParagraph::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
+    PaintParagraph(painter, runs_, LayoutFor(width()), font_);
+}
+
+void PaintParagraph(QPainter& painter, const std::vector<TDocumentRun>& runs,
+    const ParagraphLayout& layout, const QFont& font)
+{
+    painter.save();
     painter.setRenderHint(QPainter::TextAntialiasing);
-    painter.setFont(font_);
+    painter.setFont(font);
     painter.setPen(Qt::black);
-    for (const ParagraphLayout::Piece& piece : LayoutFor(width()).pieces) {
+    for (const ParagraphLayout::Piece& piece : layout.pieces) {
         if (!piece.words.isEmpty()) {
             painter.drawText(QPointF(piece.x, piece.baseline), piece.words);
             continue;
         }
-        const TDocumentFigure& figure = runs_[std::size_t(piece.run)].figure;
+        const TDocumentFigure& figure = runs[std::size_t(piece.run)].figure;
         if (!figure.paint)
             continue;
         painter.save();
@@ -155,6 +166,7 @@ void DocumentParagraph::paintEvent(QPaintEvent*)
         figure.paint(painter);
         painter.restore();
     }
+    painter.restore();
 }
 
 DocumentFigure::DocumentFigure(TDocumentFigure figure, int indent, std::string reading)

@@ -10,10 +10,18 @@
 #include <vector>
 
 class QAccessibleInterface;
+class QPainter;
 
 // The blocks a document view stands on: paragraphs of words and figures
 // wrapped to the width they are given, and figures on a line of their own.
 namespace vcl {
+
+// The page's measures, in ems of the text face: the space between blocks,
+// the wider one of a break, a figure's indent, and a heading's size.
+inline constexpr double kBlockSpacing = 0.3;
+inline constexpr double kBreakSpacing = 1.2;
+inline constexpr double kFigureIndent = 1;
+inline constexpr double kHeadingSize = 1.3;
 
 // A paragraph set for a width: its pieces placed on lines, each line's
 // baseline from the paragraph's top.
@@ -37,6 +45,11 @@ struct ParagraphLayout {
 // ascent or descent.
 ParagraphLayout LayOutParagraph(
     const std::vector<TDocumentRun>& runs, const QFont& font, double width);
+
+// Draws the paragraph as `layout` sets it, its top-left at the painter's
+// origin: the words in `font`, each figure standing on its line's baseline.
+void PaintParagraph(QPainter& painter, const std::vector<TDocumentRun>& runs,
+    const ParagraphLayout& layout, const QFont& font);
 
 // The widest piece that no line break can split: the least width the
 // paragraph needs.

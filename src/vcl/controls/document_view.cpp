@@ -18,11 +18,6 @@ namespace vcl {
 namespace {
 
 constexpr int kMargin = 12;
-// The space between blocks, and the wider one of a break, in ems of the text.
-constexpr double kSpacing = 0.3;
-constexpr double kBreak = 1.2;
-constexpr double kFigureIndent = 1;
-constexpr double kHeadingSize = 1.3;
 // A line of text's height, about: an arrow key's scroll.
 constexpr int kLineStep = 20;
 
@@ -79,10 +74,26 @@ public:
     DocumentPage* page = new DocumentPage;
     QFont face;
 
+    // Paragraphs wrap at the width on show, whatever a figure wider than it
+    // makes the page's: only that figure is scrolled to.
+    int textWidth = QWIDGETSIZE_MAX;
+
     void Add(QWidget* block, Qt::Alignment alignment = {})
     {
         QVBoxLayout* blocks = page->Blocks();
+        if (dynamic_cast<DocumentParagraph*>(block))
+            block->setMaximumWidth(textWidth);
         blocks->insertWidget(blocks->count() - 1, block, 0, alignment);
+    }
+
+    void SetTextWidth(int width)
+    {
+        if (width == textWidth)
+            return;
+        textWidth = width;
+        for (DocumentParagraph* paragraph :
+            page->findChildren<DocumentParagraph*>(Qt::FindDirectChildrenOnly))
+            paragraph->setMaximumWidth(width);
     }
 
     DocumentViewWidget()
@@ -162,7 +173,7 @@ void TDocumentView::SetTextFace(const std::vector<std::string>& families, double
     face.setFamilies(names);
     face.setStyleHint(QFont::Serif);
     face.setPixelSize(std::max(1, int(std::lround(pixels))));
-    View().page->Blocks()->setSpacing(int(std::lround(kSpacing * pixels)));
+    View().page->Blocks()->setSpacing(int(std::lround(kBlockSpacing * pixels)));
 }
 
 double TDocumentView::TextSize() const { return View().face.pixelSize(); }
@@ -193,7 +204,7 @@ void TDocumentView::AddFigure(const TDocumentFigure& figure, const std::string& 
 void TDocumentView::AddBreak()
 {
     QVBoxLayout* blocks = View().page->Blocks();
-    blocks->insertSpacing(blocks->count() - 1, int(std::lround(kBreak * TextSize())));
+    blocks->insertSpacing(blocks->count() - 1, int(std::lround(kBreakSpacing * TextSize())));
 }
 
 int TDocumentView::FigureWidth() const
@@ -211,6 +222,8 @@ int TDocumentView::VerticalPosition() const { return View().verticalScrollBar()-
 void TDocumentView::BoundsChanged()
 {
     TWinControl::BoundsChanged();
+    const int bar = View().style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, &View());
+    View().SetTextWidth(std::max(Width() - bar - 2 * kMargin, 1));
     Resized();
 }
 

@@ -84,7 +84,11 @@ void TLabel::Paint(QPainter& painter)
     painter.setClipRect(area);
     painter.setFont(face.font);
     painter.setPen(QColor::fromRgb(ReadableTextColor(Font()->Color(), background)));
-    painter.drawText(0, face.ascent, QString::fromStdString(caption_));
+    const QString text = QString::fromStdString(caption_);
+    if (wordWrap_)  // broken between words into the lines the label's width holds
+        painter.drawText(area, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, text);
+    else
+        painter.drawText(0, face.ascent, text);
 }
 
 }  // namespace vcl

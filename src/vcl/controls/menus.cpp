@@ -56,6 +56,14 @@ bool TMenuItem::Enabled() const { return action_->isEnabled(); }
 
 void TMenuItem::SetEnabled(bool enabled) { action_->setEnabled(enabled); }
 
+bool TMenuItem::Checked() const { return action_->isChecked(); }
+
+void TMenuItem::SetChecked(bool checked)
+{
+    action_->setCheckable(true);
+    action_->setChecked(checked);
+}
+
 void TMenuItem::SetShortCut(TShortCut shortCut)
 {
     shortCut_ = shortCut;

@@ -38,6 +38,9 @@ public:
     void SetCaption(const std::string& caption);
     bool Enabled() const;
     void SetEnabled(bool enabled);
+    // A check mark beside the caption: a state the item's handler keeps.
+    bool Checked() const;
+    void SetChecked(bool checked);
     // The shortcut the menu shows; the secondary ones run the item as well.
     TShortCut ShortCut() const { return shortCut_; }
     void SetShortCut(TShortCut shortCut);

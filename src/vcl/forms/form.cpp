@@ -8,10 +8,14 @@
 #include "vcl/raster/font_face.h"
 #include "vcl/raster/system_colors.h"
 
+#include <QCoreApplication>
+#include <QEvent>
 #include <QPainter>
 #include <QScreen>
+#include <QTimer>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <optional>
 #include <utility>
@@ -358,6 +362,56 @@ void TForm::FollowFrame()
 void TForm::RunAfterFirstPaint(std::function<void()> task)
 {
     afterFirstPaint_.push_back(std::move(task));
+}
+
+namespace {
+
+// A task posted as an event of the paints' own priority: Qt posts a window's
+// repaint at the low priority, so a task posted after it at the same one runs
+// after the paint (and a task posted before a repaint runs before it).
+class QueuedTask final : public QEvent {
+public:
+    explicit QueuedTask(std::function<void()> task) : QEvent(Type()), task_(std::move(task)) { }
+    static QEvent::Type Type()
+    {
+        static const auto type = QEvent::Type(QEvent::registerEventType());
+        return type;
+    }
+    // Then the event loop is let wait a moment: only as it waits does Qt
+    // hand the window system what the paints drew (a task run at once would
+    // go before it, measured: a press's pixels 1.8 ms late instead of 0.3).
+    void Run(QObject* context) const
+    {
+        QTimer::singleShot(kPaintsOut, context, [task = task_] { RunHandler(task); });
+    }
+
+private:
+    static constexpr auto kPaintsOut = std::chrono::milliseconds(1);
+
+    std::function<void()> task_;
+};
+
+class QueuedTasks final : public QObject {
+public:
+    using QObject::QObject;
+    bool event(QEvent* event) override
+    {
+        if (event->type() != QueuedTask::Type())
+            return QObject::event(event);
+        static_cast<QueuedTask*>(event)->Run(this);
+        return true;
+    }
+};
+
+}  // namespace
+
+// Posted to an object of the window, which takes its posted events with it
+// when it goes.
+void TForm::RunQueued(std::function<void()> task)
+{
+    if (!queued_)
+        queued_ = new QueuedTasks(window_.get());
+    QCoreApplication::postEvent(queued_, new QueuedTask(std::move(task)), Qt::LowEventPriority);
 }
 
 // The window manager frames a window before it is first painted; the frame is

@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+class QObject;
 class QPainter;
 class QWidget;
 
@@ -96,6 +97,11 @@ public:
     // Runs task once, after the window's first paint: for work that the user
     // should not wait for to see the window.
     void RunAfterFirstPaint(std::function<void()> task);
+    // Runs task once the events already waiting are handled, the paints they
+    // asked for among them, and what those drew has gone to the screen: for
+    // work that a window's new look should not wait for. Not at all if the
+    // form goes first.
+    void RunQueued(std::function<void()> task);
 
     // The Qt side, for tests.
     QWidget* Window() const;
@@ -144,6 +150,7 @@ private:
     bool RaiseCanResize(int& width, int& height);
 
     std::unique_ptr<FormWindow> window_;
+    QObject* queued_ = nullptr;  // where RunQueued posts, the window's child
     FormClient* client_;
     QMargins frame_;  // in the screen's pixels, once the window manager has told
     bool applying_ = false;  // the layer itself is moving or sizing the window
@@ -159,6 +166,7 @@ private:
     TColor color_ = clBtnFace;
     double pixelRatio_ = 1;
     std::vector<std::function<void()>> afterFirstPaint_;
+
     TWinControl* activeControl_ = nullptr;
     TControl* keyboardMenuControl_ = nullptr;
     std::vector<TGraphicControl*> graphicControls_;  // in creation order
