@@ -117,13 +117,7 @@ void TDerivationForm::CopyDerivation1Click(TObject*) { Clipboard()->SetAsText(De
 // Esc leaves full screen, and closes the window when it is not full screen.
 void TDerivationForm::FormKeyDown(TObject*, std::uint16_t& Key, TShiftState Shift)
 {
-    if (Key != vkEscape || Shift != 0)
-        return;
-    Key = 0;
-    if (FullScreen())
-        SetFullScreen(false);
-    else
-        Close();
+    EscapeLeavesFullScreenOrCloses(Key, Shift);
 }
 
 void TDerivationForm::FullScreen1Click(TObject*) { SetFullScreen(!FullScreen()); }

@@ -178,13 +178,7 @@ void TViewForm::ZoomView1MouseWheel(
 // Esc leaves full screen, and closes the view when it is not full screen.
 void TViewForm::FormKeyDown(TObject*, std::uint16_t& Key, TShiftState Shift)
 {
-    if (Key != vkEscape || Shift != 0)
-        return;
-    Key = 0;
-    if (FullScreen())
-        SetFullScreen(false);
-    else
-        Close();
+    EscapeLeavesFullScreenOrCloses(Key, Shift);
 }
 
 void TViewForm::CopyWrittenClick(TObject* Sender)

@@ -140,12 +140,7 @@ void TClipboard::SetAsFormats(const std::vector<std::pair<std::string, std::stri
 void TClipboard::Assign(const TBitmapCanvas& picture, double screenRatio,
     const std::vector<std::pair<std::string, std::string>>& formats)
 {
-    constexpr double kInchesPerMetre = 1 / 0.0254;
-    constexpr double kLayoutDotsPerInch = 96;
-    QImage image = picture.Image();
-    const int dotsPerMetre = int(std::lround(kLayoutDotsPerInch * screenRatio * kInchesPerMetre));
-    image.setDotsPerMeterX(dotsPerMetre);
-    image.setDotsPerMeterY(dotsPerMetre);
+    const QImage image = picture.ImageAtScreenResolution(screenRatio);
     OfferedData* data = NewOffer();
     const QByteArray png = Png(image);  // its resolution in the pHYs chunk
 #if defined(Q_OS_WIN)
@@ -162,7 +157,8 @@ void TClipboard::Assign(const TBitmapCanvas& picture, double screenRatio,
     // GIMP's own format, the one whose resolution its "Paste as New Image"
     // keeps (registered on Windows by this same name, as GTK looks for it).
     data->setData(QStringLiteral("image/x-xcf"),
-        QByteArray::fromStdString(XcfImage(image, kLayoutDotsPerInch * screenRatio)));
+        QByteArray::fromStdString(
+            XcfImage(image, TBitmapCanvas::kLayoutDotsPerInch * screenRatio)));
     AddFormats(*data, formats);
     QGuiApplication::clipboard()->setMimeData(data);
 }

@@ -106,12 +106,7 @@ std::string SaveBytes(const std::string& path, const std::string& bytes)
 
 std::string SavePng(const std::string& path, const TBitmapCanvas& picture, double screenRatio)
 {
-    constexpr double kInchesPerMetre = 1 / 0.0254;
-    constexpr double kLayoutDotsPerInch = 96;
-    QImage image = picture.Image();
-    const int dotsPerMetre = int(std::lround(kLayoutDotsPerInch * screenRatio * kInchesPerMetre));
-    image.setDotsPerMeterX(dotsPerMetre);
-    image.setDotsPerMeterY(dotsPerMetre);
+    const QImage image = picture.ImageAtScreenResolution(screenRatio);
     TSavedFile file(path);
     if (QIODevice* device = file.Device()) {
         if (image.save(device, "PNG"))

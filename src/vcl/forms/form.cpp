@@ -108,6 +108,17 @@ void TForm::BringToFront()
 
 bool TForm::FullScreen() const { return window_->isFullScreen(); }
 
+void TForm::EscapeLeavesFullScreenOrCloses(std::uint16_t& Key, TShiftState Shift)
+{
+    if (Key != vkEscape || Shift != 0)
+        return;
+    Key = 0;
+    if (FullScreen())
+        SetFullScreen(false);
+    else
+        Close();
+}
+
 void TForm::SetFullScreen(bool fullScreen)
 {
     if (fullScreen == FullScreen())

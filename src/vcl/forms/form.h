@@ -72,6 +72,10 @@ public:
     // The window over the whole screen, without its frame, or back as it was.
     bool FullScreen() const;
     void SetFullScreen(bool fullScreen);
+    // What Esc does in a window that can be full screen: leaves full screen,
+    // or closes the window when it is not. Takes the key (sets it to 0) only
+    // for a plain Esc.
+    void EscapeLeavesFullScreenOrCloses(std::uint16_t& Key, TShiftState Shift);
     // The part of the window's screen that windows are given (the screen
     // less the desktop's panels), in layout pixels.
     QRect MonitorWorkArea() const;

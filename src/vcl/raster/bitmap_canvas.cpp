@@ -98,6 +98,16 @@ void TBitmapCanvas::WritePixel(int x, int y, TColor color)
     Changed();
 }
 
+QImage TBitmapCanvas::ImageAtScreenResolution(double screenRatio) const
+{
+    constexpr double kInchesPerMetre = 1 / 0.0254;
+    QImage image = Image();
+    const int dotsPerMetre = int(std::lround(kLayoutDotsPerInch * screenRatio * kInchesPerMetre));
+    image.setDotsPerMeterX(dotsPerMetre);
+    image.setDotsPerMeterY(dotsPerMetre);
+    return image;
+}
+
 void TBitmapCanvas::PaintWith(const std::function<void(QPainter&)>& paint)
 {
     {

@@ -41,6 +41,12 @@ public:
         return image_;
     }
 
+    // A copy of the device pixels that says their resolution: a layout pixel
+    // is 1/96 inch on a screen of `screenRatio`, so the picture is as large
+    // on a page as it was on that screen.
+    QImage ImageAtScreenResolution(double screenRatio) const;
+    static constexpr double kLayoutDotsPerInch = 96;
+
     // Draws with a painter on the bitmap, in layout pixels at the bitmap's
     // resolution: for drawings the cells and pixels above cannot make, such
     // as glyphs of any size at any place.
