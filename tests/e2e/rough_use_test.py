@@ -12,6 +12,7 @@ opens the menu.
 """
 import argparse
 import os
+import re
 import subprocess
 import sys
 import tempfile
@@ -86,6 +87,12 @@ class RoughUse(unittest.TestCase):
                 what="xclip to own the clipboard", program=owner)
             entry = LAYOUT["Edit1"].centre
 
+            # The menu's "В&ставить" is chosen by the key of "с", which the US
+            # layout lacks: bound to a keycode of its own for good, since
+            # xdotool would otherwise map one only for the moment of the key,
+            # and a loaded program can read the key after the mapping is gone.
+            bind_keysym(self.desktop, "Cyrillic_es")
+
             def by_the_menu():
                 self.desktop.click(self.window, *entry, button=3)
                 self.desktop.wait_for(self.menu_open, MENU_PATIENCE, "the entry's menu",
@@ -117,6 +124,16 @@ class RoughUse(unittest.TestCase):
                 self.desktop.run("xdotool", "key", "Escape")
                 self.desktop.wait_for(lambda: not self.menu_open(), what="the menu to close",
                                       program=self.program)
+
+
+def bind_keysym(desktop, keysym):
+    """Binds keysym to a keycode the keymap leaves empty, unless one has it."""
+    table = desktop.run("xmodmap", "-pke")
+    if re.search(r"=.*\b%s\b" % keysym, table):
+        return
+    free = next(int(found.group(1))
+                for found in re.finditer(r"^keycode\s+(\d+) =\s*$", table, re.M))
+    desktop.run("xmodmap", "-e", "keycode %d = %s" % (free, keysym))
 
 
 def main():
