@@ -153,8 +153,15 @@ TEST_F(DerivationLessonTest, TheControlsStayInPlaceAfterEveryShrink)
     QApplication::processEvents();
     for (int i = 1; i <= 13; ++i) {
         form->Window()->resize(700 - i * (i % 2), 600 - i * (1 - i % 2));
-        for (int k = 0; k < 5; ++k)
-            QApplication::processEvents();
+        // The layout is run again from a queued check (a timer of a
+        // millisecond) once the scroll area has dropped its bars: waited for,
+        // as a loaded machine may take longer than a few turns of the loop.
+        const auto inPlace = [&] {
+            return form->Document1->Width() == form->ClientWidth()
+                && form->Label2->Top() + form->Label2->Height() + 8 == form->ClientHeight();
+        };
+        if (QTest::qWaitFor(inPlace, 5000))
+            continue;
         SCOPED_TRACE(
             std::to_string(form->ClientWidth()) + " x " + std::to_string(form->ClientHeight()));
         EXPECT_EQ(form->Document1->Width(), form->ClientWidth());
