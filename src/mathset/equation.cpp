@@ -3,6 +3,7 @@
 
 #include "linebreak/line_breaker.h"
 #include "mathset/term_box.h"
+#include "notation/expansion_factors.h"
 #include "vcl/graphics/canvas.h"
 
 #include <algorithm>
@@ -164,18 +165,15 @@ Block SetSide(
     return block;
 }
 
-// One line of sides: its blocks placed on one baseline.
-struct Band {
-    Block set;
-};
-
-void Place(Band& band, const Block& block, double x, int side)
+// Puts `block`, side `side` of the equation, at pen x `x` of a band: a line
+// of sides, its blocks on one baseline.
+void Place(Block& band, const Block& block, double x, int side)
 {
-    band.set.box.Add(block.box, x, 0);
+    band.box.Add(block.box, x, 0);
     for (LineBox line : block.lines) {
         line.x += x;
         line.side = side;
-        band.set.lines.push_back(line);
+        band.lines.push_back(line);
     }
 }
 
@@ -190,7 +188,7 @@ Layout SetEquation(const MathFont& font, const std::vector<render::EquationSide>
     const SumSetter sums { font };
     const Box equals = SetRun(font, kEquals);
 
-    std::vector<Band> bands(1);
+    std::vector<Block> bands(1);
     double cursor = margin;
     double bandStart = margin;
     double firstEquals = -1;
@@ -229,9 +227,9 @@ Layout SetEquation(const MathFont& font, const std::vector<render::EquationSide>
     double baseline = 0;
     for (std::size_t b = 0; b < bands.size(); ++b) {
         if (b > 0)
-            baseline = NextBaseline(baseline, bands[b - 1].set.box, bands[b].set.box);
-        whole.Add(bands[b].set.box, 0, baseline);
-        for (LineBox line : bands[b].set.lines) {
+            baseline = NextBaseline(baseline, bands[b - 1].box, bands[b].box);
+        whole.Add(bands[b].box, 0, baseline);
+        for (LineBox line : bands[b].lines) {
             line.baseline += baseline;
             lines.push_back(line);
         }
@@ -273,16 +271,10 @@ std::vector<render::EquationSide> SidesOf(const engine::ShownFormula& formula)
 {
     const auto terms = [](const std::string& text) {
         std::vector<render::EquationTerm> sum;
-        if (text.empty())
-            return sum;
-        std::size_t start = 0;
-        for (;;) {
-            const std::size_t sign = text.find('+', start);
-            sum.push_back({ sum.empty() ? '\0' : '+', text.substr(start, sign - start) });
-            if (sign == std::string::npos)
-                break;
-            start = sign + 1;
-        }
+        notation::ForEachPart(
+            text, notation::kTermSeparator, [&](std::string_view term, std::size_t) {
+                sum.push_back({ sum.empty() ? '\0' : notation::kTermSeparator, std::string(term) });
+            });
         return sum;
     };
     render::EquationSide head;

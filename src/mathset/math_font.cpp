@@ -50,7 +50,6 @@ MathFont::MathFont(const std::string& path)
     constants_.axisHeight = em(HB_OT_MATH_CONSTANT_AXIS_HEIGHT);
     constants_.superscriptShiftUp = em(HB_OT_MATH_CONSTANT_SUPERSCRIPT_SHIFT_UP);
     constants_.superscriptBottomMin = em(HB_OT_MATH_CONSTANT_SUPERSCRIPT_BOTTOM_MIN);
-    constants_.superscriptBaselineDropMax = em(HB_OT_MATH_CONSTANT_SUPERSCRIPT_BASELINE_DROP_MAX);
     constants_.spaceAfterScript = em(HB_OT_MATH_CONSTANT_SPACE_AFTER_SCRIPT);
     constants_.fractionRuleThickness = em(HB_OT_MATH_CONSTANT_FRACTION_RULE_THICKNESS);
     constants_.fractionNumeratorShiftUp
@@ -60,7 +59,6 @@ MathFont::MathFont(const std::string& path)
         = em(HB_OT_MATH_CONSTANT_FRACTION_DENOMINATOR_DISPLAY_STYLE_SHIFT_DOWN);
     constants_.fractionDenominatorGapMin
         = em(HB_OT_MATH_CONSTANT_FRACTION_DENOM_DISPLAY_STYLE_GAP_MIN);
-    constants_.mathLeading = em(HB_OT_MATH_CONSTANT_MATH_LEADING);
 }
 
 MathFont::~MathFont()

@@ -31,14 +31,12 @@ struct MathConstants {
     double axisHeight = 0;
     double superscriptShiftUp = 0;
     double superscriptBottomMin = 0;
-    double superscriptBaselineDropMax = 0;
     double spaceAfterScript = 0;
     double fractionRuleThickness = 0;
     double fractionNumeratorShiftUp = 0;  // display style
     double fractionNumeratorGapMin = 0;
     double fractionDenominatorShiftDown = 0;
     double fractionDenominatorGapMin = 0;
-    double mathLeading = 0;
 };
 
 // A glyph as shaped: its index in the font, where its origin stands from the

@@ -201,32 +201,30 @@ void Paint(QPainter& painter, const MathFont& font, const Layout& layout, QPoint
     const bool blit = painter.paintEngine()->type() == QPaintEngine::Raster
         && device.type() <= QTransform::TxScale && device.m11() == ratio && device.m22() == ratio;
     const QTransform base = painter.transform();
-    if (!blit && PaintAsText(painter, font, layout, at)) {
-        for (const Rule& rule : layout.rules)
-            painter.fillRect(SnappedRule(rule, at, ratio), Qt::black);
-        painter.restore();
-        return;
-    }
-    for (const Glyph& glyph : layout.glyphs) {
-        const QPointF origin = device.map(QPointF(at.x() + glyph.x, at.y() + glyph.y));
-        const double deviceSize = glyph.size * ratio;
-        if (blit && deviceSize <= kLargestMask) {
-            const auto [x, across] = Split(origin.x(), kStepsAcross);
-            const auto [y, down] = Split(origin.y(), kStepsDown);
-            const Mask& mask = MaskOf(font, glyph.index, deviceSize, across, down);
-            QImage image = mask.image;
-            image.setDevicePixelRatio(ratio);
-            // Where the painter's transform puts that device pixel: a widget's
-            // painter maps through its offset in the window, too.
-            const QPoint topLeft = QPoint(x, y) + mask.offset;
-            painter.setTransform(base);
-            painter.drawImage(device.inverted().map(QPointF(topLeft)), image);
-            continue;
+    const QTransform fromDevice = device.inverted();
+    if (blit || !PaintAsText(painter, font, layout, at)) {
+        for (const Glyph& glyph : layout.glyphs) {
+            const QPointF origin = device.map(QPointF(at.x() + glyph.x, at.y() + glyph.y));
+            const double deviceSize = glyph.size * ratio;
+            if (blit && deviceSize <= kLargestMask) {
+                const auto [x, across] = Split(origin.x(), kStepsAcross);
+                const auto [y, down] = Split(origin.y(), kStepsDown);
+                const Mask& mask = MaskOf(font, glyph.index, deviceSize, across, down);
+                QImage image = mask.image;
+                image.setDevicePixelRatio(ratio);
+                // Where the painter's transform puts that device pixel: a
+                // widget's painter maps through its offset in the window, too.
+                const QPoint topLeft = QPoint(x, y) + mask.offset;
+                painter.setTransform(base);
+                painter.drawImage(fromDevice.map(QPointF(topLeft)), image);
+                continue;
+            }
+            // Outlines filled, as the SVG has them: the picture and its SVG
+            // are the same drawing, at any scale.
+            painter.setTransform(
+                QTransform::fromTranslate(at.x() + glyph.x, at.y() + glyph.y) * base);
+            painter.drawPath(font.Outline(glyph.index, glyph.size));
         }
-        // Outlines filled, as the SVG has them: the picture and its SVG are
-        // the same drawing, at any scale.
-        painter.setTransform(QTransform::fromTranslate(at.x() + glyph.x, at.y() + glyph.y) * base);
-        painter.drawPath(font.Outline(glyph.index, glyph.size));
     }
     painter.setTransform(base);
     for (const Rule& rule : layout.rules)

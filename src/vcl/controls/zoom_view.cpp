@@ -4,6 +4,7 @@
 #include "vcl/controls/menus.h"
 #include "vcl/controls/shift_state.h"
 #include "vcl/raster/bitmap_canvas.h"
+#include "vcl/raster/device_edge.h"
 
 #include <QAbstractScrollArea>
 #include <QAccessible>
@@ -217,8 +218,7 @@ int TZoomView::ShownTop() const
 
 QRect TZoomView::DrawingOnShown() const
 {
-    const double ratio = shown_->Ratio();
-    const auto device = [&](int v) { return int(std::floor(v * ratio)); };
+    const auto device = [&](int v) { return DeviceEdge(v, shown_->Ratio()); };
     const int left = ShownLeft();
     const int top = ShownTop();
     return QRect(QPoint(device(-left), device(-top)),
